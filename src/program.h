@@ -1,0 +1,48 @@
+// The program-wide state: everything that lives for the whole run, as plain
+// members and fixed-size arrays, and the services every screen reaches it through.
+#pragma once
+
+#include "platform/pointer_driver.h"
+#include "services/keyboard.h"
+#include "services/screen.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace sm {
+
+struct Program {
+    Program(services::Screen& screen_service, services::Keyboard& keyboard_service,
+            platform::PointerDriver& driver)
+        : screen(screen_service), keyboard(keyboard_service), pointer_driver(driver) {}
+
+    services::Screen& screen;
+    services::Keyboard& keyboard;
+    platform::PointerDriver& pointer_driver;
+
+    // -1 in the 16-colour mode, 0 in the two-colour mode.
+    std::int16_t colour_flag = 0;
+    // The pointer reset's status: exactly -1 means a pointer can be used.
+    std::int16_t pointer_present = 0;
+    // The program-wide pointer words: function, second, horizontal, vertical.
+    platform::PointerRegisters pointer_words{};
+
+    // The highlight bar shared by the main menu, the run entry and the coaching screen.
+    std::int16_t bar_position = 0;
+    std::int16_t previous_bar_position = 0;
+    std::array<std::int16_t, services::bar_image_words> bar_image{};
+
+    // The last key a polling loop read; empty when none was waiting.
+    std::string key_text;
+
+    // The scalars of the year table: 0 in the record counter means no year is loaded.
+    std::int16_t slot_count = 0;
+    std::int16_t record_counter = 0;
+    std::string year_file_name;
+    std::string year_text;
+
+    bool pointer_usable() const { return pointer_present == -1; }
+};
+
+} // namespace sm

@@ -1,0 +1,70 @@
+#include "shell/start_up.h"
+
+#include "platform/program_end.h"
+#include "shell/display_selection.h"
+#include "shell/error_traps.h"
+#include "shell/main_menu.h"
+#include "shell/pointer.h"
+#include "shell/title_screen.h"
+
+namespace sm::shell {
+
+namespace {
+
+using services::PrintEnd;
+
+// Location numbers of the steps that run before the main menu.
+constexpr std::int16_t start_up_location = 1;
+
+[[noreturn]] void no_graphics_trap(Program& program) {
+    program.screen.clear();
+    program.screen.locate(10, 1);
+    program.screen.print("PROGRAM REQUIRES COLOR GRAPHICS COMPATIBLE ADAPTER", PrintEnd::LineEnd);
+    wait_for_key_or_click(program);
+    end_of_program(program);
+}
+
+[[noreturn]] void start_up(Program& program) {
+    program.slot_count = 365;
+    program.record_counter = 0;
+
+    program.pointer_words.function = 0;
+    pointer_call(program.pointer_driver, program.pointer_words);
+    program.pointer_present = program.pointer_words.function;
+
+    program.screen.clear();
+    draw_banner(program);
+    program.screen.locate(24, 50);
+    program.screen.print("TYPE ANY KEY TO CONTINUE", PrintEnd::Stay);
+    wait_for_key_or_click(program);
+
+    try {
+        select_display(program.screen, program.colour_flag);
+    } catch (const NoGraphics&) {
+        no_graphics_trap(program);
+    }
+    run_under_general_handler(program, start_up_location, main_menu);
+    end_of_program(program); // the menu never returns
+}
+
+// An error raised where no trap is armed (before the display selection, or in a
+// trap's own steps) is reported in the general form, in text mode.
+void report_unhandled(Program& program, const services::RuntimeError& error) {
+    program.screen.switch_mode(services::DisplayMode::Text);
+    print_error_report(program.screen, error);
+}
+
+} // namespace
+
+int run_program(Program& program) {
+    try {
+        start_up(program);
+    } catch (const platform::ProgramEnd& end) {
+        return end.status;
+    } catch (const services::RuntimeError& error) {
+        report_unhandled(program, error);
+    }
+    return 0;
+}
+
+} // namespace sm::shell
