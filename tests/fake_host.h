@@ -10,7 +10,7 @@
 namespace sm::tests {
 
 class FakeHost : public platform::Host {
-public:
+  public:
     // Queues each character of the text as a key code.
     void type(std::string_view text) {
         for (char c : text)
@@ -40,7 +40,7 @@ public:
     }
     std::int64_t milliseconds() override { return m_clock_ms; }
 
-private:
+  private:
     std::deque<std::uint8_t> m_keys;
     int m_polls = 0;
     int m_empty_polls = 0;

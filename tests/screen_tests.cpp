@@ -19,7 +19,7 @@ using services::RuntimeError;
 using services::Screen;
 
 class ScreenTest : public ::testing::Test {
-protected:
+  protected:
     explicit ScreenTest(platform::DisplayOffer offer = {}) : display(offer), screen(display) {}
 
     std::string row_text(int row) const {
@@ -58,7 +58,8 @@ TEST_F(ScreenTest, IllegalFunctionCalls) {
     expect_error(5, [&] { screen.set_colours(7, 1); }); // text mode
     screen.switch_mode(DisplayMode::TwoColour);
     expect_error(5, [&] { screen.set_colours(7, 1); });
-    for (auto [row, column] : std::array<std::pair<int, int>, 4>{{{0, 1}, {26, 1}, {1, 0}, {1, 81}}})
+    for (auto [row, column] :
+         std::array<std::pair<int, int>, 4>{{{0, 1}, {26, 1}, {1, 0}, {1, 81}}})
         expect_error(5, [&] { screen.locate(row, column); });
     screen.locate(25, 80);
     EXPECT_EQ(screen.cursor_row(), 25);
@@ -167,9 +168,9 @@ TEST_F(ScreenTest, CharacterReplacesItsCellInTheForegroundColour) {
 
 TEST_F(ScreenTest, LinesAndBoxesRoundTiesToEvenAndClip) {
     screen.switch_mode(DisplayMode::Color16);
-    screen.line(10, 42.5, 20, 42.5, 3); // row 42
+    screen.line(10, 42.5, 20, 42.5, 3);   // row 42
     screen.line(10, 127.5, 20, 127.5, 3); // row 128
-    screen.line(76.5, 0, 76.5, 5, 2); // column 76
+    screen.line(76.5, 0, 76.5, 5, 2);     // column 76
     EXPECT_EQ(display.pixel(15, 42), 3);
     EXPECT_EQ(display.pixel(15, 43), 0);
     EXPECT_EQ(display.pixel(15, 128), 3);

@@ -8,7 +8,7 @@
 namespace sm::platform {
 
 class Host {
-public:
+  public:
     virtual ~Host() = default;
 
     // Takes the oldest waiting key code, or returns nothing at once when none is

@@ -7,14 +7,14 @@
 namespace sm::platform {
 
 struct PointerRegisters {
-    std::int16_t function = 0; // AX
-    std::int16_t second = 0;   // BX
+    std::int16_t function = 0;   // AX
+    std::int16_t second = 0;     // BX
     std::int16_t horizontal = 0; // CX
     std::int16_t vertical = 0;   // DX
 };
 
 class PointerDriver {
-public:
+  public:
     virtual ~PointerDriver() = default;
     // Whether a driver is installed at all (the interrupt vector leads somewhere).
     virtual bool installed() const = 0;
@@ -26,7 +26,7 @@ public:
 // the visibility level and the position that function 4 sets: a read reports that
 // position until the backend reports a movement.
 class MouseDriver : public PointerDriver {
-public:
+  public:
     MouseDriver(bool installed, std::int16_t reset_status, std::int16_t button_count);
 
     bool installed() const override { return m_installed; }
@@ -40,11 +40,11 @@ public:
     int x_px() const { return m_x_px; }
     int y_px() const { return m_y_px; }
 
-protected:
+  protected:
     // Runs before a read (function 3), so a backend can bring its state up to date.
     virtual void before_read() {}
 
-private:
+  private:
     bool m_installed;
     std::int16_t m_reset_status;
     std::int16_t m_button_count;

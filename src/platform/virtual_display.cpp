@@ -14,7 +14,9 @@ constexpr std::array<std::uint32_t, 16> pc_palette = {
 
 } // namespace
 
-VirtualDisplay::VirtualDisplay(DisplayOffer offer) : m_offer(offer) { clear(); }
+VirtualDisplay::VirtualDisplay(DisplayOffer offer) : m_offer(offer) {
+    clear();
+}
 
 bool VirtualDisplay::offers(DisplayMode mode) const {
     switch (mode) {
@@ -48,8 +50,8 @@ void VirtualDisplay::clear() {
 void VirtualDisplay::set_pixel(int x_px, int y_px, int colour) {
     if (x_px < 0 || x_px >= width_px || y_px < 0 || y_px >= height_px)
         return;
-    auto value = static_cast<std::uint8_t>(m_mode == DisplayMode::TwoColour ? (colour != 0)
-                                                                            : (colour & 15));
+    auto value =
+        static_cast<std::uint8_t>(m_mode == DisplayMode::TwoColour ? (colour != 0) : (colour & 15));
     m_pixels[y_px][x_px] = value;
     ++m_generation;
 }

@@ -16,7 +16,7 @@ struct DisplayOffer {
 };
 
 class VirtualDisplay {
-public:
+  public:
     static constexpr int width_px = 640;
     static constexpr int height_px = 200;
     static constexpr int rows = 25;
@@ -47,8 +47,14 @@ public:
 
     int foreground() const { return m_foreground; }
     int background() const { return m_background; }
-    void set_foreground(int colour) { m_foreground = colour; ++m_generation; }
-    void set_background(int colour) { m_background = colour; ++m_generation; }
+    void set_foreground(int colour) {
+        m_foreground = colour;
+        ++m_generation;
+    }
+    void set_background(int colour) {
+        m_background = colour;
+        ++m_generation;
+    }
 
     // The cursor. Column 81 means "after column 80": the next character wraps.
     int cursor_row() const { return m_cursor_row; }
@@ -61,7 +67,7 @@ public:
     // Changes whenever anything visible changes, so a backend presents only then.
     std::uint64_t generation() const { return m_generation; }
 
-private:
+  private:
     DisplayOffer m_offer;
     DisplayMode m_mode = DisplayMode::Text;
     std::array<std::array<std::uint8_t, width_px>, height_px> m_pixels{};

@@ -22,11 +22,17 @@ struct Point {
     int y;
 };
 
-Point to_pixel(double x, double y) { return {round_to_integer(x), round_to_integer(y)}; }
+Point to_pixel(double x, double y) {
+    return {round_to_integer(x), round_to_integer(y)};
+}
 
-int bits_per_pixel(DisplayMode mode) { return mode == DisplayMode::TwoColour ? 1 : 4; }
+int bits_per_pixel(DisplayMode mode) {
+    return mode == DisplayMode::TwoColour ? 1 : 4;
+}
 
-std::size_t row_bytes(int width, int bits) { return (static_cast<std::size_t>(width) * bits + 7) / 8; }
+std::size_t row_bytes(int width, int bits) {
+    return (static_cast<std::size_t>(width) * bits + 7) / 8;
+}
 
 std::size_t words_needed(int width, int height, int bits) {
     return 2 + (row_bytes(width, bits) * height + 1) / 2;
@@ -46,7 +52,8 @@ void set_image_byte(std::span<std::int16_t> image, std::size_t index, std::uint8
 }
 
 bool on_screen(Point p) {
-    return p.x >= 0 && p.x < VirtualDisplay::width_px && p.y >= 0 && p.y < VirtualDisplay::height_px;
+    return p.x >= 0 && p.x < VirtualDisplay::width_px && p.y >= 0 &&
+           p.y < VirtualDisplay::height_px;
 }
 
 } // namespace

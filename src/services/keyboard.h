@@ -8,7 +8,7 @@
 namespace sm::services {
 
 class Keyboard {
-public:
+  public:
     explicit Keyboard(platform::Host& host) : m_host(host) {}
 
     // The oldest waiting key without waiting: empty when none is waiting, one
@@ -20,7 +20,7 @@ public:
 
     platform::Host& host() { return m_host; }
 
-private:
+  private:
     platform::Host& m_host;
 };
 

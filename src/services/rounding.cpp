@@ -15,8 +15,12 @@ std::int16_t round_to_integer(double value) {
     return static_cast<std::int16_t>(rounded);
 }
 
-double truncate(double value) { return std::trunc(value); }
+double truncate(double value) {
+    return std::trunc(value);
+}
 
-double floor_of(double value) { return std::floor(value); }
+double floor_of(double value) {
+    return std::floor(value);
+}
 
 } // namespace sm::services

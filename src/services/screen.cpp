@@ -16,7 +16,9 @@ void Screen::switch_mode(DisplayMode mode) {
     m_display.set_mode(mode);
 }
 
-void Screen::clear() { m_display.clear(); }
+void Screen::clear() {
+    m_display.clear();
+}
 
 void Screen::set_colours(int foreground, int background) {
     if (m_display.mode() != DisplayMode::Color16 || foreground < 0 || foreground > 15 ||

@@ -22,7 +22,7 @@ inline constexpr std::size_t bar_image_words = 1050;
 inline constexpr std::size_t box_image_words = 70;
 
 class Screen {
-public:
+  public:
     explicit Screen(platform::VirtualDisplay& display) : m_display(display) {}
 
     // Raises Illegal function call when the display cannot provide the mode.
@@ -56,7 +56,7 @@ public:
 
     const platform::VirtualDisplay& display() const { return m_display; }
 
-private:
+  private:
     void put_character(std::uint8_t code);
     int drawing_colour(std::optional<int> colour) const;
 

@@ -16,7 +16,9 @@ inline std::string upper_case(std::string_view text) {
     return result;
 }
 
-inline std::string character(std::uint8_t code) { return std::string(1, static_cast<char>(code)); }
+inline std::string character(std::uint8_t code) {
+    return std::string(1, static_cast<char>(code));
+}
 
 inline std::string left_part(std::string_view text, std::size_t n) {
     return std::string(text.substr(0, n));

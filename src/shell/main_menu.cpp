@@ -29,7 +29,9 @@ struct Choice {
 // straight back and the menu is drawn again.
 void returns_at_once(Program&) {}
 
-void end_choice(Program& program) { end_of_program(program); }
+void end_choice(Program& program) {
+    end_of_program(program);
+}
 
 constexpr std::array<Choice, 8> choices_on_screen = {{
     {"To add data to the file,                      type `A'", 'A', 11, returns_at_once, 100},
@@ -75,7 +77,8 @@ void draw_menu(Program& program) {
     if (program.pointer_usable()) {
         program.bar_position = first_bar_row_px;
         program.previous_bar_position = first_bar_row_px;
-        screen.filled_box(60, 71, 560, 78, program.colour_flag == -1 ? 14 : screen.display().foreground());
+        screen.filled_box(60, 71, 560, 78,
+                          program.colour_flag == -1 ? 14 : screen.display().foreground());
         screen.capture(60, 71, 560, 78, program.bar_image);
         screen.xor_put(bar_x_px, 71, program.bar_image);
         screen.xor_put(bar_x_px, first_bar_row_px, program.bar_image);
@@ -108,8 +111,7 @@ const Choice* poll_once(Program& program) {
     const bool left_button_alone = program.pointer_words.second == 1;
     for (const char letter : choice_order) {
         const Choice& choice = choice_for(letter);
-        const bool clicked = left_button_alone &&
-                             program.bar_position == bar_row_px(choice);
+        const bool clicked = left_button_alone && program.bar_position == bar_row_px(choice);
         if (key == std::string_view(&choice.letter, 1) || clicked)
             return &choice;
     }
