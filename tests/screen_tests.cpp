@@ -231,7 +231,10 @@ TEST_P(XorPutTest, TwoPutsRestoreAnyScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGraphicsModes, XorPutTest,
-                         ::testing::Values(DisplayMode::Color16, DisplayMode::TwoColour));
+                         ::testing::Values(DisplayMode::Color16, DisplayMode::TwoColour),
+                         [](const auto& info) {
+                             return info.param == DisplayMode::Color16 ? "Color16" : "TwoColour";
+                         });
 
 TEST_F(ScreenTest, CaptureNeedsTheRectangleOnScreenAndRoomInTheBuffer) {
     screen.switch_mode(DisplayMode::Color16);
