@@ -2,6 +2,7 @@
 // members and fixed-size arrays, and the services every screen reaches it through.
 #pragma once
 
+#include "log/year_table.h"
 #include "platform/pointer_driver.h"
 #include "services/keyboard.h"
 #include "services/screen.h"
@@ -36,11 +37,13 @@ struct Program {
     // The last key a polling loop read; empty when none was waiting.
     std::string key_text;
 
-    // The scalars of the year table: 0 in the record counter means no year is loaded.
-    std::int16_t slot_count = 0;
-    std::int16_t record_counter = 0;
-    std::string year_file_name;
-    std::string year_text;
+    log::YearTable year_table;
+
+    // The month (1-12) chosen for the month graph and the month table.
+    std::int16_t selected_month = 0;
+    // Shared by the month table and the race table.
+    std::int16_t run_count = 0;
+    float average_seconds = 0;
 
     bool pointer_usable() const { return pointer_present == -1; }
 };

@@ -60,10 +60,11 @@ void draw_menu(Program& program) {
     if (program.colour_flag == -1)
         screen.set_colours(7, 1);
     screen.locate(8, 23);
-    if (program.record_counter == 0)
+    if (program.year_table.record_counter == 0)
         screen.print("STRIDEMETRICA Version 4.2", PrintEnd::LineEnd);
     else
-        screen.print("Ready to access data from 19" + program.year_file_name, PrintEnd::LineEnd);
+        screen.print("Ready to access data from 19" + program.year_table.year_file_name,
+                     PrintEnd::LineEnd);
     for (const Choice& choice : choices_on_screen) {
         screen.locate(choice.row, 13);
         screen.print(choice.line, PrintEnd::LineEnd);

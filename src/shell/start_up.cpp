@@ -25,8 +25,8 @@ constexpr std::int16_t start_up_location = 1;
 }
 
 [[noreturn]] void start_up(Program& program) {
-    program.slot_count = 365;
-    program.record_counter = 0;
+    program.year_table.slot_count = 365;
+    program.year_table.record_counter = 0;
 
     program.pointer_words.function = 0;
     pointer_call(program.pointer_driver, program.pointer_words);
