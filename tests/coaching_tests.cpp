@@ -1,6 +1,7 @@
 // The coaching screen: the pace table against its printed rows, the table key and
 // the repeat times, the distance choice by key and by click, and the advice grid.
 #include "coaching/advice_screen.h"
+#include "coaching/coaching_advice.h"
 #include "coaching/distance_choice.h"
 #include "coaching/interval_times.h"
 #include "coaching/pace_table.h"
@@ -297,6 +298,36 @@ TEST(DistanceChoice, LettersInEitherCaseAndTheSelectLineForAnyOtherKey) {
         EXPECT_EQ(pc.row_text(15).substr(19, 40), "IF TIME IS FOR A 5K,            TYPE `A'");
         EXPECT_EQ(pc.row_text(16).substr(19, 40), "IF TIME IS FOR A 10K,           TYPE `B'");
         EXPECT_EQ(pc.display.pixel(60, 112), c.pointer ? 14 : 0);
+    }
+}
+
+TEST(CoachingAdvice, FromTheTypedTimeToTheAdviceAndTheClosingWait) {
+    struct Case {
+        const char* typed;
+        char distance_key;
+        const char* interval; // the row's interval pace, as row 13 shows it
+    };
+    for (const Case& c : {
+             Case{"20", 'a', " 6 : 8  per mile"},     // 5 km: 41
+             Case{"19.75", 'A', " 5 : 59  per mile"}, // 5 km: 40.5, so 40
+             Case{"41.5", 'b', " 6 : 16  per mile"},  // 42
+             Case{"1E+30", 'B', " 8 : 47  per mile"}, // 60
+             Case{"-1E+30", 'b', " 4 : 8  per mile"}, // 27
+             Case{"3E+38", 'a', " 8 : 47  per mile"}, // twice it is beyond single precision
+             Case{"-3E+38", 'a', " 4 : 8  per mile"},
+         }) {
+        Pc pc(false);
+        pc.host.type(c.typed);
+        pc.host.press('\r');
+        pc.host.press(static_cast<std::uint8_t>(c.distance_key));
+        pc.host.press(' '); // the closing wait
+        coaching::coaching_advice(pc.program);
+        EXPECT_TRUE(pc.host.queue_empty());
+        EXPECT_EQ(pc.row_text(13).substr(57, 17),
+                  std::string(c.interval) + std::string(17 - std::string(c.interval).size(), ' '))
+            << c.typed;
+        EXPECT_EQ(pc.row_text(25),
+                  std::string(49, ' ') + "TYPE ANY KEY TO CONTINUE" + std::string(7, ' '));
     }
 }
 
