@@ -1,5 +1,6 @@
 #include "platform/sim/script_parser.h"
 
+#include "platform/ascii.h"
 #include "platform/sim/code_page_437.h"
 #include "platform/sim/errno_names.h"
 
@@ -35,14 +36,7 @@ bool is_blank(char c) {
 }
 
 bool same_ignoring_case(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
-        if (upper(a[i]) != upper(b[i]))
-            return false;
-    }
-    return true;
+    return platform::upper_case(a) == platform::upper_case(b);
 }
 
 std::optional<std::int64_t> decimal(std::string_view word) {
