@@ -152,10 +152,14 @@ std::int16_t FileSystem::open_file(std::string_view name, bool for_appending) {
     if (descriptor < 0)
         return code_for(errno, name);
     struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        const int error_number = S_ISDIR(status.st_mode) ? EISDIR : errno ? errno : EINVAL;
+    int refusal = 0;
+    if (::fstat(descriptor, &status) != 0)
+        refusal = errno;
+    else if (!S_ISREG(status.st_mode))
+        refusal = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+    if (refusal != 0) {
         ::close(descriptor);
-        return code_for(error_number, name);
+        return code_for(refusal, name);
     }
     m_descriptor = descriptor;
     m_open_name = name;
