@@ -3,6 +3,7 @@
 #include "coaching/coaching_advice.h"
 #include "log/run_entry.h"
 #include "log/year_selection.h"
+#include "reports/month_graph.h"
 #include "services/text_ops.h"
 #include "shell/error_traps.h"
 #include "shell/highlight_bar.h"
@@ -38,7 +39,7 @@ void end_choice(Program& program) {
 
 constexpr std::array<Choice, 8> choices_on_screen = {{
     {"To add data to the file,                      type `A'", 'A', 11, log::run_entry, 100},
-    {"For a graph of a specific month's training,   type `G'", 'G', 12, returns_at_once, 300},
+    {"For a graph of a specific month's training,   type `G'", 'G', 12, reports::month_graph, 300},
     {"For a table of a specific month's training,   type `T'", 'T', 13, returns_at_once, 400},
     {"For a year's graph of monthly averages,       type `M'", 'M', 14, returns_at_once, 500},
     {"For a table of race results,                  type `R'", 'R', 15, returns_at_once, 600},
