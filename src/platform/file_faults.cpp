@@ -1,5 +1,7 @@
 #include "platform/file_faults.h"
 
+#include "services/text_ops.h"
+
 #include <algorithm>
 
 namespace sm::platform {
@@ -10,11 +12,7 @@ std::string match_key(std::string_view name) {
     const auto last_separator = name.find_last_of("/\\:");
     if (last_separator != std::string_view::npos)
         name.remove_prefix(last_separator + 1);
-    std::string key(name);
-    for (char& c : key)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return key;
+    return services::upper_case(name);
 }
 
 } // namespace

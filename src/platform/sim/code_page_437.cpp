@@ -67,18 +67,6 @@ void append_utf8(std::string& text, char32_t character) {
     }
 }
 
-std::string utf8_of_codes(std::span<const std::uint8_t> codes) {
-    std::string text;
-    for (const std::uint8_t code : codes)
-        append_utf8(text, unicode_of_code(code));
-    return text;
-}
-
-std::string utf8_of_codes(std::string_view codes) {
-    return utf8_of_codes(
-        std::span(reinterpret_cast<const std::uint8_t*>(codes.data()), codes.size()));
-}
-
 std::optional<char32_t> take_utf8(std::string_view& text) {
     if (text.empty())
         return std::nullopt;

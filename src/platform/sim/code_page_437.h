@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,9 +14,6 @@ namespace sm::platform::sim {
 char32_t unicode_of_code(std::uint8_t code);
 std::optional<std::uint8_t> code_of_unicode(char32_t character);
 
-// Each code as the UTF-8 of the character the PC shows for it.
-std::string utf8_of_codes(std::span<const std::uint8_t> codes);
-std::string utf8_of_codes(std::string_view codes);
 void append_utf8(std::string& text, char32_t character);
 
 // Decodes one UTF-8 character at the front of the text and removes it; nothing

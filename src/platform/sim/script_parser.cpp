@@ -2,6 +2,7 @@
 
 #include "platform/sim/code_page_437.h"
 #include "platform/sim/errno_names.h"
+#include "services/text_ops.h"
 
 #include <array>
 #include <charconv>
@@ -35,14 +36,7 @@ bool is_blank(char c) {
 }
 
 bool same_ignoring_case(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
-        if (upper(a[i]) != upper(b[i]))
-            return false;
-    }
-    return true;
+    return services::upper_case(a) == services::upper_case(b);
 }
 
 std::optional<std::int64_t> decimal(std::string_view word) {

@@ -2,11 +2,11 @@
 
 #include "platform/sim/script_parser.h"
 #include "platform/sim/snap.h"
+#include "services/text_ops.h"
 
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <sstream>
 #include <system_error>
 
 namespace sm::platform::sim {
@@ -36,14 +36,6 @@ std::string_view mode_name(DisplayMode mode) {
     return "?";
 }
 
-std::string upper(std::string_view text) {
-    std::string result(text);
-    for (char& c : result)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return result;
-}
-
 // The file below the directory: the exact name, else the one name in its folder
 // that differs only in case, as a DOS file system would find it.
 std::optional<std::filesystem::path> find_file(const std::filesystem::path& directory,
@@ -52,9 +44,9 @@ std::optional<std::filesystem::path> find_file(const std::filesystem::path& dire
     std::error_code error;
     if (std::filesystem::exists(path, error))
         return path;
-    const std::string wanted = upper(path.filename().string());
+    const std::string wanted = services::upper_case(path.filename().string());
     for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), error))
-        if (upper(entry.path().filename().string()) == wanted)
+        if (services::upper_case(entry.path().filename().string()) == wanted)
             return entry.path();
     return std::nullopt;
 }
