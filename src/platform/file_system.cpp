@@ -123,8 +123,10 @@ std::int16_t FileSystem::code_for(int error_number, std::string_view name) const
     return file_error_code(error_number, directory_exists);
 }
 
-int FileSystem::injected_error(Operation, std::string_view) const {
-    return 0;
+int FileSystem::injected_error(FileOperation operation, std::string_view name) const {
+    if (!m_faults)
+        return 0;
+    return m_faults->take(operation, name).value_or(0);
 }
 
 std::int16_t FileSystem::open_for_reading(std::string_view name) {
@@ -137,7 +139,7 @@ std::int16_t FileSystem::open_for_appending(std::string_view name) {
 
 std::int16_t FileSystem::open_file(std::string_view name, bool for_appending) {
     close_all();
-    if (const int injected = injected_error(Operation::Open, name))
+    if (const int injected = injected_error(FileOperation::Open, name))
         return code_for(injected, name);
     if (name.find('\0') != std::string_view::npos)
         return file_error::bad_file_name;
@@ -184,7 +186,7 @@ std::int16_t FileSystem::read(std::span<std::uint8_t> into, std::size_t& got) {
     got = 0;
     if (m_descriptor < 0)
         return file_error::bad_file_name;
-    if (const int injected = injected_error(Operation::Read, m_open_name))
+    if (const int injected = injected_error(FileOperation::Read, m_open_name))
         return code_for(injected, m_open_name);
     ssize_t count;
     do
@@ -211,7 +213,7 @@ std::int16_t FileSystem::write_line(std::string_view text) {
             return code_for(errno, m_open_name);
         m_tail_pending = false;
     }
-    if (const int injected = injected_error(Operation::Write, m_open_name)) {
+    if (const int injected = injected_error(FileOperation::Write, m_open_name)) {
         // As a real failure would: part of the line reaches the file first.
         write_all_at(m_descriptor, std::string_view(line).substr(0, line.size() / 2), before);
         return fail(injected);
@@ -227,7 +229,7 @@ std::int16_t FileSystem::write_line(std::string_view text) {
 std::int16_t FileSystem::close_all() {
     if (m_descriptor < 0)
         return file_error::none;
-    if (const int injected = injected_error(Operation::Close, m_open_name))
+    if (const int injected = injected_error(FileOperation::Close, m_open_name))
         return code_for(injected, m_open_name);
     const int descriptor = m_descriptor;
     m_descriptor = -1;

@@ -2,6 +2,8 @@
 // each failure reported as the program's own file error code (0 is success).
 #pragma once
 
+#include "platform/file_faults.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -10,8 +12,6 @@
 #include <vector>
 
 namespace sm::platform {
-
-class FileFaults;
 
 // The codes the file services report. Every POSIX error maps to one of them
 // through one table (file_system.cpp).
@@ -74,9 +74,8 @@ class FileSystem {
   private:
     std::string path_of(std::string_view name) const;
     std::int16_t code_for(int error_number, std::string_view name) const;
-    // The errno injected into the next operation of this kind on the file, or 0.
-    enum class Operation { Open, Read, Write, Close };
-    int injected_error(Operation operation, std::string_view name) const;
+    // The errno injected into this operation on the named file, or 0.
+    int injected_error(FileOperation operation, std::string_view name) const;
     std::int16_t open_file(std::string_view name, bool for_appending);
 
     std::string m_directory;
