@@ -1,6 +1,6 @@
 #include "platform/file_faults.h"
 
-#include "services/text_ops.h"
+#include "platform/ascii.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ std::string match_key(std::string_view name) {
     const auto last_separator = name.find_last_of("/\\:");
     if (last_separator != std::string_view::npos)
         name.remove_prefix(last_separator + 1);
-    return services::upper_case(name);
+    return platform::upper_case(name);
 }
 
 } // namespace

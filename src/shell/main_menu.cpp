@@ -1,5 +1,6 @@
 #include "shell/main_menu.h"
 
+#include "coaching/coaching_advice.h"
 #include "log/run_entry.h"
 #include "log/year_selection.h"
 #include "reports/month_table.h"
@@ -45,7 +46,8 @@ constexpr std::array<Choice, 8> choices_on_screen = {{
     {"For a year's graph of monthly averages,       type `M'", 'M', 14, reports::year_graph, 500},
     {"For a table of race results,                  type `R'", 'R', 15, reports::race_table, 600},
     {"To access a different year of data,           type `Y'", 'Y', 16, log::year_selection, 200},
-    {"For coaching advice,                          type `C'", 'C', 17, returns_at_once, 700},
+    {"For coaching advice,                          type `C'", 'C', 17, coaching::coaching_advice,
+     700},
     {"To end,                                       type `E'", 'E', 18, end_choice, 800},
 }};
 

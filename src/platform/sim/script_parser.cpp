@@ -1,8 +1,8 @@
 #include "platform/sim/script_parser.h"
 
+#include "platform/ascii.h"
 #include "platform/sim/code_page_437.h"
 #include "platform/sim/errno_names.h"
-#include "services/text_ops.h"
 
 #include <array>
 #include <charconv>
@@ -36,7 +36,7 @@ bool is_blank(char c) {
 }
 
 bool same_ignoring_case(std::string_view a, std::string_view b) {
-    return services::upper_case(a) == services::upper_case(b);
+    return platform::upper_case(a) == platform::upper_case(b);
 }
 
 std::optional<std::int64_t> decimal(std::string_view word) {

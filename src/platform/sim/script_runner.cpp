@@ -1,8 +1,8 @@
 #include "platform/sim/script_runner.h"
 
+#include "platform/ascii.h"
 #include "platform/sim/script_parser.h"
 #include "platform/sim/snap.h"
-#include "services/text_ops.h"
 
 #include <fstream>
 #include <iterator>
@@ -44,9 +44,9 @@ std::optional<std::filesystem::path> find_file(const std::filesystem::path& dire
     std::error_code error;
     if (std::filesystem::exists(path, error))
         return path;
-    const std::string wanted = services::upper_case(path.filename().string());
+    const std::string wanted = platform::upper_case(path.filename().string());
     for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), error))
-        if (services::upper_case(entry.path().filename().string()) == wanted)
+        if (platform::upper_case(entry.path().filename().string()) == wanted)
             return entry.path();
     return std::nullopt;
 }
