@@ -31,7 +31,7 @@ class RaceTable : public ::testing::TestWithParam<DisplayMode> {
     std::string race_line(int k) const {
         const int month = 1 + (k - 1) / 28;
         const int day = 1 + (k - 1) % 28;
-        char text[40];
+        char text[64];
         std::snprintf(text, sizeof text, "%2d/%2d/89     3.1    18:36     6: 0", month, day);
         return text;
     }
