@@ -1,11 +1,10 @@
 #include "reports/month_picker.h"
 
 #include "services/number_text.h"
+#include "services/numeric_value.h"
 #include "shell/highlight_bar.h"
 #include "shell/pointer.h"
 
-#include <cctype>
-#include <cstdlib>
 #include <string>
 
 namespace sm::reports {
@@ -21,43 +20,6 @@ constexpr std::int16_t left_button_alone = 1;
 constexpr std::array<std::int16_t, 12> band_starts = {2,   165, 189, 213, 237, 261,
                                                       285, 309, 333, 357, 381, 405};
 constexpr shell::Bands month_bands{band_starts, 640, shell::BandKind::Bounded};
-
-// The value of the longest number at the start of the keys (after blanks, tabs
-// and line feeds): sign, digits with a point, an exponent of E or D. 0 when none.
-double value_of_keys(std::string_view keys) {
-    std::size_t at = keys.find_first_not_of(" \t\n");
-    if (at == std::string_view::npos)
-        return 0;
-    std::string number;
-    const auto take_digits = [&] {
-        std::size_t count = 0;
-        while (at < keys.size() && std::isdigit(static_cast<unsigned char>(keys[at]))) {
-            number += keys[at++];
-            ++count;
-        }
-        return count;
-    };
-    if (keys[at] == '+' || keys[at] == '-')
-        number += keys[at++];
-    std::size_t digits = take_digits();
-    if (at < keys.size() && keys[at] == '.') {
-        number += keys[at++];
-        digits += take_digits();
-    }
-    if (digits == 0)
-        return 0;
-    if (at < keys.size() && std::string_view("EeDd").find(keys[at]) != std::string_view::npos) {
-        std::string exponent = "e";
-        std::size_t exponent_at = at + 1;
-        if (exponent_at < keys.size() && (keys[exponent_at] == '+' || keys[exponent_at] == '-'))
-            exponent += keys[exponent_at++];
-        while (exponent_at < keys.size() &&
-               std::isdigit(static_cast<unsigned char>(keys[exponent_at])))
-            exponent += keys[exponent_at++];
-        number += exponent;
-    }
-    return std::strtod(number.c_str(), nullptr);
-}
 
 void draw_picker(Program& program, std::span<std::int16_t> box_image) {
     auto& screen = program.screen;
@@ -110,12 +72,12 @@ void month_picker(Program& program) {
             shell::move_bar(program.screen, box_image, {previous_box_position, box_row_px},
                             {box_position, box_row_px});
         previous_box_position = box_position;
-        const double typed = value_of_keys(key_text);
+        const double typed = services::numeric_value(key_text);
         if ((typed > 0 && typed < 13) || pointer_words.second == left_button_alone)
             break;
     }
 
-    if (value_of_keys(key_text) == 1) {
+    if (services::numeric_value(key_text) == 1) {
         auto& host = program.keyboard.host();
         const std::int64_t window_start_ms = host.milliseconds();
         while (host.milliseconds() - window_start_ms < second_digit_window_ms)
@@ -123,7 +85,7 @@ void month_picker(Program& program) {
     }
 
     program.selected_month =
-        decide_month(value_of_keys(key_text), box_position, pointer_words.second);
+        decide_month(services::numeric_value(key_text), box_position, pointer_words.second);
     program.screen.clear();
 }
 
