@@ -7,8 +7,8 @@
 #include "log/table_fill.h"
 #include "log/year_file_reader.h"
 #include "log/year_prompt.h"
+#include "shell/closing_wait.h"
 #include "shell/error_traps.h"
-#include "shell/pointer.h"
 
 namespace sm::log {
 
@@ -27,9 +27,7 @@ void say_runs_left_over(Program& program) {
     auto& screen = program.screen;
     screen.locate(12, 20);
     screen.print("MORE THAN 365 RUNS IN FILE, FIRST 365 LOADED", PrintEnd::LineEnd);
-    screen.locate(14, 20);
-    screen.print("TYPE ANY KEY TO CONTINUE", PrintEnd::Stay);
-    shell::wait_for_key_or_click(program);
+    shell::type_any_key_to_continue(program, 14, 20);
 }
 
 } // namespace

@@ -1,14 +1,12 @@
 #include "reports/month_graph.h"
 
-#include "log/year_load.h"
 #include "reports/distance_class.h"
+#include "reports/month_choice.h"
 #include "reports/month_graph_layout.h"
-#include "reports/month_picker.h"
 #include "reports/month_runs.h"
 #include "services/formatted_print.h"
-#include "services/line_input.h"
 #include "services/number_text.h"
-#include "shell/pointer.h"
+#include "shell/closing_wait.h"
 
 #include <string>
 
@@ -22,30 +20,6 @@ constexpr int axis_x_px = 50;
 
 bool sixteen_colours(const Program& program) {
     return program.colour_flag != 0;
-}
-
-void choose_month(Program& program) {
-    auto& screen = program.screen;
-    do {
-        if (program.year_table.record_counter == 0)
-            log::year_load(program);
-        screen.clear();
-        if (program.pointer_usable()) {
-            month_picker(program);
-        } else {
-            screen.locate(8, 1);
-            program.selected_month = services::line_input_integer(
-                screen, program.keyboard, "ENTER THE MONTH TO BE GRAPHED (MO) ",
-                services::PromptForm::Plain);
-            screen.clear();
-        }
-    } while (program.selected_month < 1 || program.selected_month > 12);
-}
-
-void closing_wait(Program& program) {
-    program.screen.locate(25, 50);
-    program.screen.print("TYPE ANY KEY TO CONTINUE", PrintEnd::Stay);
-    shell::wait_for_key_or_click(program);
 }
 
 void show_no_data(Program& program) {
@@ -204,7 +178,7 @@ void month_graph(Program& program) {
         show_no_data(program);
     else
         draw_graph(program, runs);
-    closing_wait(program);
+    shell::closing_wait(program);
 }
 
 } // namespace sm::reports

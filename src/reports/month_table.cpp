@@ -1,12 +1,12 @@
 #include "reports/month_table.h"
 
 #include "reports/average_pace.h"
-#include "reports/closing_wait.h"
 #include "reports/month_choice.h"
 #include "reports/table_layout.h"
 #include "reports/table_row_printer.h"
 #include "reports/year_scan.h"
 #include "services/formatted_print.h"
+#include "shell/closing_wait.h"
 
 namespace sm::reports {
 
@@ -55,7 +55,7 @@ void month_table(Program& program) {
                               PrintEnd::LineEnd);
     if (program.colour_flag != 0)
         screen.set_colours(7, 1);
-    closing_wait(program);
+    shell::closing_wait(program);
 }
 
 } // namespace sm::reports

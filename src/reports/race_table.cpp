@@ -2,11 +2,11 @@
 
 #include "log/year_load.h"
 #include "reports/average_pace.h"
-#include "reports/closing_wait.h"
 #include "reports/table_layout.h"
 #include "reports/table_row_printer.h"
 #include "reports/year_scan.h"
 #include "services/formatted_print.h"
+#include "shell/closing_wait.h"
 
 namespace sm::reports {
 
@@ -49,7 +49,7 @@ void race_table(Program& program) {
         if (program.colour_flag != 0)
             screen.set_colours(7, 1);
     }
-    closing_wait(program);
+    shell::closing_wait(program);
 }
 
 } // namespace sm::reports

@@ -1,8 +1,8 @@
 #include "reports/table_layout.h"
 
-#include "reports/closing_wait.h"
 #include "reports/table_row_printer.h"
 #include "services/text_ops.h"
+#include "shell/closing_wait.h"
 
 namespace sm::reports {
 
@@ -46,7 +46,7 @@ void place_table_line(Program& program, TableShape shape, int line_number) {
         screen.locate(screen.cursor_row(), right_column);
         return;
     case LineStep::NewPage:
-        closing_wait(program);
+        shell::closing_wait(program);
         screen.clear();
         print_table_header(screen, left_column);
         return;

@@ -1,10 +1,10 @@
 #include "reports/year_graph.h"
 
 #include "log/year_load.h"
-#include "reports/closing_wait.h"
 #include "reports/year_graph_scales.h"
 #include "services/formatted_print.h"
 #include "services/number_text.h"
+#include "shell/closing_wait.h"
 
 namespace sm::reports {
 
@@ -128,7 +128,7 @@ void year_graph(Program& program) {
     screen.print("JAN  FEB  MAR  APR  MAY  JUN  JUL  AUG  SEP  OCT  NOV  DEC", PrintEnd::LineEnd);
     print_captions(program, year_total);
     draw_bars(program, totals, scales);
-    closing_wait(program);
+    shell::closing_wait(program);
 }
 
 } // namespace sm::reports
