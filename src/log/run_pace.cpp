@@ -1,6 +1,6 @@
 #include "log/run_pace.h"
 
-#include "services/rounding.h"
+#include "services/minutes_and_seconds.h"
 #include "services/runtime_error.h"
 
 #include <cmath>
@@ -15,15 +15,10 @@ void derive_pace(YearTable& table, std::int16_t slot) {
     const float pace = miles == 0 ? 0.0f : static_cast<float>(time / miles);
     if (!std::isfinite(pace))
         throw services::RuntimeError(services::ErrorCode::Overflow);
-    const double whole_minutes = services::floor_of(pace);
-    const std::int16_t seconds = services::round_to_integer((pace - whole_minutes) * 60);
+    const services::MinutesAndSeconds split = services::split_minutes(pace);
     table.pace[slot] = pace;
-    table.pace_minutes[slot] = static_cast<float>(whole_minutes);
-    table.pace_seconds[slot] = seconds;
-    if (seconds == 60) {
-        table.pace_minutes[slot] = static_cast<float>(whole_minutes + 1);
-        table.pace_seconds[slot] = 0;
-    }
+    table.pace_minutes[slot] = split.minutes;
+    table.pace_seconds[slot] = split.seconds;
 }
 
 } // namespace sm::log
