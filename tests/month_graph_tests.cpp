@@ -464,6 +464,20 @@ TEST(MonthGraph, ZeroPaceRuns) {
     EXPECT_EQ(mixed.pixel(64, 150), 0);
 }
 
+TEST(MonthGraph, PaceAboveANegativeBottomIsMeasuredInDoublePrecision) {
+    // 4.2 miles in 31:30 is a pace of 7.50000048 (rounds to 8): with a zero-pace run
+    // the scale is -1 to 9 and the top is 170 - 8.50000048/10*170 = 25.49999 -> row 25.
+    // Adding the 1 in single precision would make it 25.5 -> row 26.
+    const auto pace = static_cast<float>(31.5 / static_cast<double>(4.2f));
+    EXPECT_LT(reports::pace_row_px(pace, {-1, 9}), 25.5f);
+    GraphPc pc(DisplayMode::Color16);
+    pc.run({{7, 1, 3, 0}, {7, 2, 4.2f, pace}}, "7");
+    EXPECT_EQ(pc.text(22, 3, 3), "-1 ");
+    EXPECT_EQ(pc.text(1, 3, 3), " 9 ");
+    EXPECT_EQ(pc.pixel(82, 25), 3);
+    EXPECT_EQ(pc.pixel(82, 24), 0);
+}
+
 TEST(MonthGraph, AverageLineNearTheTopKeepsItsLabelOnRowOne) {
     // Thirty runs at 100.5 and one at 0: scale -1 to 101, average row 6.2.
     std::vector<LoggedRun> runs(30, LoggedRun{9, 1, 3, 100.5f});

@@ -13,9 +13,8 @@ PaceScale widened_scale(std::int16_t rounded_smallest, std::int16_t rounded_larg
 
 float pace_row_px(float pace, PaceScale scale) {
     const int span = scale.top - scale.bottom;
-    return static_cast<float>(scale_bottom_row_px - (pace - scale.bottom) /
-                                                        static_cast<double>(span) *
-                                                        scale_bottom_row_px);
+    return static_cast<float>(scale_bottom_row_px - (static_cast<double>(pace) - scale.bottom) /
+                                                        span * scale_bottom_row_px);
 }
 
 float scale_label(PaceScale scale, double fraction) {
