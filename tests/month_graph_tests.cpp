@@ -402,6 +402,18 @@ TEST(MonthGraph, ShortMediumBarGetsOneDiagonalThatMayEndBelowTheAxis) {
     EXPECT_EQ(lit_in_column(other, 67, 165, 169), 1);
 }
 
+TEST(MonthGraph, DiagonalEndsAreWorkedOutInDoublePrecision) {
+    // 5 miles in 24:30, pace 4.9 on a scale of 4 to 6: the top is 93.4999924, and the
+    // ninth diagonal starts at 125.4999924 and ends at 129.4999924, on row 129.
+    // Adding the 4 in single precision would give 129.5 and end it on row 130.
+    const auto pace = static_cast<float>(24.5 / 5.0);
+    GraphPc pc(DisplayMode::TwoColour);
+    pc.run({{4, 1, 5, pace}}, "4");
+    EXPECT_EQ(pc.pixel(64, 125), 1);
+    EXPECT_EQ(pc.pixel(68, 128), 1);
+    EXPECT_EQ(pc.pixel(68, 129), 0);
+}
+
 TEST(MonthGraph, ThirtyOneRunsReachX609AndLabelTheThirtiethAtColumn73) {
     std::vector<LoggedRun> runs;
     for (std::int16_t day = 1; day <= 31; ++day)

@@ -53,7 +53,7 @@ void draw_bar(Program& program, float left_px, float top_px, float miles) {
         // below the axis.
         float h = top_px;
         for (int diagonal = 0; diagonal < 50; ++diagonal) {
-            screen.line(left_px, h, right_px, h + 4);
+            screen.line(left_px, h, right_px, static_cast<double>(h) + 4);
             h += 4;
             if (h > 167)
                 break;
