@@ -54,7 +54,11 @@ std::vector<std::uint8_t> extended(std::uint8_t scan_code) {
 // itself above the Unicode range, so it is dropped.
 char32_t take_character(std::string_view& text) {
     const auto lead = static_cast<unsigned char>(text.front());
-    int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+    int length = lead < 0x80         ? 1
+                 : (lead >> 5) == 6  ? 2
+                 : (lead >> 4) == 14 ? 3
+                 : (lead >> 3) == 30 ? 4
+                                     : 0;
     if (length == 0 || static_cast<std::size_t>(length) > text.size()) {
         text.remove_prefix(1);
         return 0x110000;

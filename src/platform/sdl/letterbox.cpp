@@ -33,15 +33,14 @@ PicturePosition window_to_picture(int window_x, int window_y, Size window, Size 
     const Rect picture = picture_rect(output);
     if (picture.width == 0 || window.width <= 0 || window.height <= 0)
         return {};
-    const int output_x = floor_divide(static_cast<long long>(window_x) * output.width, window.width);
+    const int output_x =
+        floor_divide(static_cast<long long>(window_x) * output.width, window.width);
     const int output_y =
         floor_divide(static_cast<long long>(window_y) * output.height, window.height);
-    const int x_px = floor_divide(static_cast<long long>(output_x - picture.x) *
-                                      VirtualDisplay::width_px,
-                                  picture.width);
-    const int y_px = floor_divide(static_cast<long long>(output_y - picture.y) *
-                                      VirtualDisplay::height_px,
-                                  picture.height);
+    const int x_px = floor_divide(
+        static_cast<long long>(output_x - picture.x) * VirtualDisplay::width_px, picture.width);
+    const int y_px = floor_divide(
+        static_cast<long long>(output_y - picture.y) * VirtualDisplay::height_px, picture.height);
     const bool over = x_px >= 0 && x_px < VirtualDisplay::width_px && y_px >= 0 &&
                       y_px < VirtualDisplay::height_px;
     return {std::clamp(x_px, 0, VirtualDisplay::width_px - 1),

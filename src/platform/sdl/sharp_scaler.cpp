@@ -57,7 +57,8 @@ void SharpScaler::draw(std::span<const std::uint32_t> source, std::uint32_t* out
                        int pitch_words) {
     const int width = m_picture.width;
     for (int y = 0; y < source_height; ++y) {
-        const std::uint32_t* source_row = source.data() + static_cast<std::size_t>(y) * source_width;
+        const std::uint32_t* source_row =
+            source.data() + static_cast<std::size_t>(y) * source_width;
         std::uint32_t* scaled = m_scaled_rows.data() + static_cast<std::size_t>(y) * width;
         for (int x = 0; x < width; ++x) {
             const AxisSample column = m_columns[x];
@@ -76,8 +77,10 @@ void SharpScaler::draw(std::span<const std::uint32_t> source, std::uint32_t* out
         std::fill(line + m_picture.x + width, line + m_output.width, 0);
         const AxisSample row = m_rows[picture_row];
         const int next_row = std::min(row.first + 1, source_height - 1);
-        const std::uint32_t* upper = m_scaled_rows.data() + static_cast<std::size_t>(row.first) * width;
-        const std::uint32_t* lower = m_scaled_rows.data() + static_cast<std::size_t>(next_row) * width;
+        const std::uint32_t* upper =
+            m_scaled_rows.data() + static_cast<std::size_t>(row.first) * width;
+        const std::uint32_t* lower =
+            m_scaled_rows.data() + static_cast<std::size_t>(next_row) * width;
         std::uint32_t* target = line + m_picture.x;
         if (row.next_weight == 0) {
             std::copy(upper, upper + width, target);

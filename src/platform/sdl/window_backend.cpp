@@ -122,7 +122,8 @@ WindowBackend::Opened WindowBackend::open(const VirtualDisplay& display) {
 
 WindowBackend::WindowBackend(const VirtualDisplay& display, SDL_Window* window)
     : m_display(display), m_window(window),
-      m_picture_rgb(static_cast<std::size_t>(VirtualDisplay::width_px) * VirtualDisplay::height_px) {
+      m_picture_rgb(static_cast<std::size_t>(VirtualDisplay::width_px) *
+                    VirtualDisplay::height_px) {
     SDL_DisplayMode mode;
     if (SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0)
         m_frame_ms = 1000 / mode.refresh_rate;
@@ -185,10 +186,10 @@ void WindowBackend::handle(const SDL_Event& event) {
     case SDL_KEYDOWN: {
         const SDL_Keysym& key = event.key.keysym;
         const SDL_Keycode layout_key = SDL_GetKeyFromScancode(key.scancode);
-        const KeyPress press{static_cast<int>(key.scancode),
-                             layout_key > 0 && layout_key < 0x110000 ? static_cast<char32_t>(layout_key)
-                                                                     : 0,
-                             (key.mod & KMOD_CTRL) != 0, (key.mod & KMOD_NUM) != 0};
+        const KeyPress press{
+            static_cast<int>(key.scancode),
+            layout_key > 0 && layout_key < 0x110000 ? static_cast<char32_t>(layout_key) : 0,
+            (key.mod & KMOD_CTRL) != 0, (key.mod & KMOD_NUM) != 0};
         for (const std::uint8_t code : codes_for_key_press(press))
             m_keys.push_back(code);
         break;
@@ -201,9 +202,8 @@ void WindowBackend::handle(const SDL_Event& event) {
         int window_width = 0;
         int window_height = 0;
         SDL_GetWindowSize(m_window, &window_width, &window_height);
-        const PicturePosition position =
-            window_to_picture(event.motion.x, event.motion.y, {window_width, window_height},
-                              m_scaler.output());
+        const PicturePosition position = window_to_picture(
+            event.motion.x, event.motion.y, {window_width, window_height}, m_scaler.output());
         m_mouse.move_to(position.x_px, position.y_px);
         show_cursor(!position.over_picture);
         break;
