@@ -1,14 +1,77 @@
 #include "services/number_text.h"
 
+#include "services/rounding.h"
+
+#include <charconv>
+
 namespace sm::services {
 
+namespace {
+
+constexpr int significant_digits = 7;
+
+// Both a 16-bit integer and a single-precision value are exact in double precision.
+std::string number_text_of(double value) {
+    DecimalDigits digits = round_half_up_to_significant(decimal_digits(value), significant_digits);
+    std::string text(1, value < 0 ? '-' : ' ');
+    if (digits.significand == 0)
+        return text + '0';
+    while (digits.significand % 10 == 0) {
+        digits.significand /= 10;
+        ++digits.exponent;
+    }
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, digits.significand).ptr;
+    const std::string_view shown(buffer, static_cast<std::size_t>(end - buffer));
+    const int n = static_cast<int>(shown.size());
+    const int p = digits.exponent;
+
+    if (p >= -significant_digits && p <= significant_digits && n + p <= significant_digits) {
+        if (n + p <= 0) {
+            text += '.';
+            text.append(static_cast<std::size_t>(-(n + p)), '0');
+            text += shown;
+        } else if (p >= 0) {
+            text += shown;
+            text.append(static_cast<std::size_t>(p), '0');
+        } else {
+            text += shown.substr(0, static_cast<std::size_t>(n + p));
+            text += '.';
+            text += shown.substr(static_cast<std::size_t>(n + p));
+        }
+        return text;
+    }
+
+    text += shown[0];
+    if (n > 1) {
+        text += '.';
+        text += shown.substr(1);
+    }
+    const int exponent = p + n - 1;
+    text += exponent < 0 ? "E-" : "E+";
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude < 10)
+        text += '0';
+    text += std::to_string(magnitude);
+    return text;
+}
+
+} // namespace
+
 std::string number_text(std::int16_t value) {
-    const int magnitude = value < 0 ? -static_cast<int>(value) : value;
-    return (value < 0 ? "-" : " ") + std::to_string(magnitude);
+    return number_text_of(value);
+}
+
+std::string number_text(float value) {
+    return number_text_of(value);
 }
 
 void print_number(Screen& screen, std::int16_t value, PrintEnd end) {
-    screen.print(number_text(value) + " ", end);
+    screen.print(number_text(value) + ' ', end);
+}
+
+void print_number(Screen& screen, float value, PrintEnd end) {
+    screen.print(number_text(value) + ' ', end);
 }
 
 } // namespace sm::services

@@ -1,6 +1,8 @@
 // The few text operations the screens use.
 #pragma once
 
+#include "platform/ascii.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,13 +10,7 @@
 namespace sm::services {
 
 // Only a-z change, to A-Z.
-inline std::string upper_case(std::string_view text) {
-    std::string result(text);
-    for (char& c : result)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return result;
-}
+using platform::upper_case;
 
 inline std::string character(std::uint8_t code) {
     return std::string(1, static_cast<char>(code));

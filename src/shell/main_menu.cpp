@@ -1,5 +1,6 @@
 #include "shell/main_menu.h"
 
+#include "coaching/coaching_advice.h"
 #include "services/text_ops.h"
 #include "shell/error_traps.h"
 #include "shell/highlight_bar.h"
@@ -40,7 +41,8 @@ constexpr std::array<Choice, 8> choices_on_screen = {{
     {"For a year's graph of monthly averages,       type `M'", 'M', 14, returns_at_once, 500},
     {"For a table of race results,                  type `R'", 'R', 15, returns_at_once, 600},
     {"To access a different year of data,           type `Y'", 'Y', 16, returns_at_once, 200},
-    {"For coaching advice,                          type `C'", 'C', 17, returns_at_once, 700},
+    {"For coaching advice,                          type `C'", 'C', 17, coaching::coaching_advice,
+     700},
     {"To end,                                       type `E'", 'E', 18, end_choice, 800},
 }};
 
