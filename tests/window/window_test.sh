@@ -2,14 +2,15 @@
 # The window program in a real X server (Xvfb): keys and pointer moves sent with
 # xdotool, the window captured after each step, its scaling undone, and the
 # picture compared with what the simulator draws for the same input; then E
-# must end the program with status 0.
-#   window_test.sh PROGRAM SIMULATOR WORK_DIR
+# must end the program with status 0, and so must SIGTERM and a close request.
+#   window_test.sh PROGRAM SIMULATOR CLOSE_REQUEST WORK_DIR
 # Exit status 77 (skipped) only when Xvfb cannot start.
 set -euo pipefail
 
 program=$1
 simulator=$2
-work=$3
+close_request=$3
+work=$4
 
 fail() {
     echo "FAIL: $*" >&2
@@ -36,6 +37,14 @@ mouse 300 120
 snap menu_pointer
 mouse 300 96
 snap menu_resized
+key C
+line 19.75
+snap coaching_choice
+mouse 300 96 1
+mouse 300 96 0
+snap coaching_advice
+key SPACE
+snap menu_again
 key E
 expect-end 0
 SIM
@@ -113,12 +122,23 @@ expect_picture() {
     fail "the window's picture '$name' differs from the simulator's in $difference pixels (see $work/shots)"
 }
 
+start_program() {
+    (cd "$work/program-dir" && exec "$program") >"$work/program.log" 2>&1 &
+    program_pid=$!
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^STRIDEMETRICA$' | head -n 1) ||
+        fail "no window titled STRIDEMETRICA appeared; the program said: $(cat "$work/program.log")"
+}
+
+expect_end() {
+    local status=0
+    wait "$program_pid" || status=$?
+    program_pid=
+    [ "$status" = 0 ] || fail "$1: the program ended with status $status; it said: $(cat "$work/program.log")"
+}
+
 # Keep the real pointer off the window until the session moves it.
 xdotool mousemove 1999 1399
-(cd "$work/program-dir" && exec "$program") >"$work/program.log" 2>&1 &
-program_pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^STRIDEMETRICA$' | head -n 1) ||
-    fail "no window titled STRIDEMETRICA appeared; the program said: $(cat "$work/program.log")"
+start_program
 xdotool windowmove --sync "$window" 0 0
 xdotool windowfocus --sync "$window"
 
@@ -132,9 +152,24 @@ xdotool windowsize --sync "$window" 1900 1000
 point_at 300 96
 expect_picture menu_resized
 
+
+# Typed text and a click: the coaching screen takes the 5 km line under the bar.
+xdotool key C
+xdotool type 19.75
+xdotool key Return
+expect_picture coaching_choice
+xdotool click 1
+expect_picture coaching_advice
+xdotool key space
+expect_picture menu_again
 xdotool key E
-status=0
-wait "$program_pid" || status=$?
-program_pid=
-[ "$status" = 0 ] || fail "the program ended with status $status; it said: $(cat "$work/program.log")"
-echo "PASS: the window showed the simulator's pictures and E ended it with status 0"
+expect_end "after E"
+
+# The orderly end also comes from SIGTERM and from closing the window.
+start_program
+kill -TERM "$program_pid"
+expect_end "after SIGTERM"
+start_program
+"$close_request" "$window"
+expect_end "after a close request"
+echo "PASS: the window showed the simulator's pictures; E, SIGTERM and a close request ended it with status 0"
