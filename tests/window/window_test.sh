@@ -158,7 +158,11 @@ xdotool key C
 xdotool type 19.75
 xdotool key Return
 expect_picture coaching_choice
-xdotool click 1
+# A click held longer than the program takes to draw the advice: the advice's
+# wait for a key or a click must not end on the same press.
+xdotool mousedown 1
+expect_picture coaching_advice
+xdotool mouseup 1
 expect_picture coaching_advice
 xdotool key space
 expect_picture menu_again

@@ -72,19 +72,9 @@ std::int16_t button_bit(Uint8 button) {
 
 WindowMouse::WindowMouse(WindowBackend& backend) : MouseDriver(true, -1, 3), m_backend(backend) {}
 
-void WindowMouse::press(std::int16_t button_bit) {
-    m_held = static_cast<std::int16_t>(m_held | button_bit);
-    m_pressed_since_read = static_cast<std::int16_t>(m_pressed_since_read | button_bit);
-}
-
-void WindowMouse::release(std::int16_t button_bit) {
-    m_held = static_cast<std::int16_t>(m_held & ~button_bit);
-}
-
 void WindowMouse::before_read() {
     m_backend.pump_events();
-    set_buttons(static_cast<std::int16_t>(m_held | m_pressed_since_read));
-    m_pressed_since_read = 0;
+    set_buttons(m_buttons.take_for_read());
 }
 
 WindowBackend::Opened WindowBackend::open(const VirtualDisplay& display) {
@@ -131,10 +121,11 @@ WindowBackend::WindowBackend(const VirtualDisplay& display, SDL_Window* window)
     SDL_StartTextInput();
 }
 
-WindowBackend::~WindowBackend() {
-    SDL_DestroyWindow(m_window);
-    SDL_Quit();
-}
+// The window is left to the end of the process, when the window system frees all
+// of it with the connection. Destroying it here raced SDL's own wake-up message to
+// the window (sent on a second connection), and the X error that followed now and
+// then ended the program with status 1 instead of 0.
+WindowBackend::~WindowBackend() = default;
 
 std::int64_t WindowBackend::milliseconds() {
     m_clock_read = true;
@@ -209,10 +200,10 @@ void WindowBackend::handle(const SDL_Event& event) {
         break;
     }
     case SDL_MOUSEBUTTONDOWN:
-        m_mouse.press(button_bit(event.button.button));
+        m_mouse.buttons().press(button_bit(event.button.button));
         break;
     case SDL_MOUSEBUTTONUP:
-        m_mouse.release(button_bit(event.button.button));
+        m_mouse.buttons().release(button_bit(event.button.button));
         break;
     case SDL_WINDOWEVENT:
         switch (event.window.event) {

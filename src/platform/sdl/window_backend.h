@@ -4,6 +4,7 @@
 
 #include "platform/host.h"
 #include "platform/pointer_driver.h"
+#include "platform/sdl/button_latch.h"
 #include "platform/sdl/sharp_scaler.h"
 #include "platform/virtual_display.h"
 
@@ -20,22 +21,18 @@ namespace sm::platform::sdl {
 
 class WindowBackend;
 
-// A mouse driver fed by the window. A button pressed and let go again between two
-// reads is still reported down at the next read, so a quick click is never missed
-// by a program that reads the pointer once per pass.
+// A mouse driver fed by the window: each read first takes the window's events.
 class WindowMouse final : public MouseDriver {
   public:
     explicit WindowMouse(WindowBackend& backend);
 
-    void press(std::int16_t button_bit);
-    void release(std::int16_t button_bit);
+    ButtonLatch& buttons() { return m_buttons; }
 
   private:
     void before_read() override;
 
     WindowBackend& m_backend;
-    std::int16_t m_held = 0;
-    std::int16_t m_pressed_since_read = 0;
+    ButtonLatch m_buttons;
 };
 
 class WindowBackend final : public Host {
