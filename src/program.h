@@ -2,7 +2,9 @@
 // members and fixed-size arrays, and the services every screen reaches it through.
 #pragma once
 
+#include "log/entry_values.h"
 #include "log/year_table.h"
+#include "platform/file_system.h"
 #include "platform/pointer_driver.h"
 #include "services/keyboard.h"
 #include "services/screen.h"
@@ -38,6 +40,10 @@ struct Program {
     std::string key_text;
 
     log::YearTable year_table;
+    // The run being entered by the run entry.
+    log::EntryValues entry_values;
+    // The year files: the current directory, and the one file open at a time.
+    platform::FileSystem file_system;
 
     // The month (1-12) chosen for the month graph and the month table.
     std::int16_t selected_month = 0;

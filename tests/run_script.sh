@@ -6,7 +6,9 @@
 #   # args: --display mono      options for the simulator
 #   # status: N                 the exit status expected (default 0)
 #   # stdout: NAME              standard output must equal tests/fixtures/NAME
-# The simulator runs with --dir WORKDIR/dir --snap-dir WORKDIR/snaps.
+# The simulator runs with --snap-dir WORKDIR/snaps and --dir a fresh directory with a
+# short path (the screens that show the current directory then fit their rows
+# wherever the build lives); its files are moved to WORKDIR/dir afterwards.
 set -euo pipefail
 
 if [ $# -ne 3 ]; then
@@ -23,12 +25,17 @@ header() {
 }
 
 rm -rf "$work"
-mkdir -p "$work/dir" "$work/snaps"
+mkdir -p "$work/snaps"
+directory=$(mktemp -d /tmp/sm.XXXXXX)
+keep_files() {
+    mv "$directory" "$work/dir"
+}
+trap keep_files EXIT
 
 read -r -a files <<<"$(header files)"
 for file in "${files[@]}"; do
-    mkdir -p "$(dirname "$work/dir/$file")"
-    cp "$fixtures/$file" "$work/dir/$file"
+    mkdir -p "$(dirname "$directory/$file")"
+    cp "$fixtures/$file" "$directory/$file"
 done
 
 read -r -a args <<<"$(header args)"
@@ -37,7 +44,7 @@ expected_status=${expected_status:-0}
 expected_stdout=$(header stdout)
 
 status=0
-"$sim" "${args[@]}" --dir "$work/dir" --snap-dir "$work/snaps" "$script" \
+"$sim" "${args[@]}" --dir "$directory" --snap-dir "$work/snaps" "$script" \
     >"$work/stdout" 2>"$work/stderr" || status=$?
 
 failed=0

@@ -5,7 +5,7 @@
 #include "coaching/pace_table.h"
 #include "coaching/table_key.h"
 #include "services/line_input.h"
-#include "shell/pointer.h"
+#include "shell/closing_wait.h"
 
 namespace sm::coaching {
 
@@ -23,9 +23,7 @@ void coaching_advice(Program& program) {
 
     draw_advice(program, pace_row_for(table_key(race_minutes)));
 
-    screen.locate(25, 50);
-    screen.print("TYPE ANY KEY TO CONTINUE", services::PrintEnd::Stay);
-    shell::wait_for_key_or_click(program);
+    shell::closing_wait(program);
 }
 
 } // namespace sm::coaching

@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
         sm::services::Screen screen(pc.display());
         sm::services::Keyboard keyboard(pc.host());
         sm::Program program(screen, keyboard, pc.pointer_driver());
+        program.file_system.set_current_directory(pc.directory().string());
+        program.file_system.set_faults(&pc.file_faults());
         return sm::shell::run_program(program);
     });
 }

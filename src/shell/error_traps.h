@@ -20,12 +20,16 @@ void print_error_report(services::Screen& screen, const services::RuntimeError& 
 // the wait for a key or a click, and the end of the program.
 [[noreturn]] void general_error_handler(Program& program, const services::RuntimeError& error);
 
+// Thrown by a step that leaves the screen it runs in for the main menu at once.
+struct BackToMainMenu {};
+
 // Runs a screen under the general error handler; an error raised in it that no
 // step has stamped is reported at the given location.
 template <typename Screen>
 void run_under_general_handler(Program& program, std::int16_t location, Screen&& screen) {
     try {
         screen(program);
+    } catch (const BackToMainMenu&) {
     } catch (services::RuntimeError& error) {
         if (error.location == 0)
             error.location = location;

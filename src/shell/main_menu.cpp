@@ -1,6 +1,12 @@
 #include "shell/main_menu.h"
 
 #include "coaching/coaching_advice.h"
+#include "log/run_entry.h"
+#include "log/year_selection.h"
+#include "reports/month_graph.h"
+#include "reports/month_table.h"
+#include "reports/race_table.h"
+#include "reports/year_graph.h"
 #include "services/text_ops.h"
 #include "shell/error_traps.h"
 #include "shell/highlight_bar.h"
@@ -26,21 +32,17 @@ struct Choice {
     std::int16_t location;
 };
 
-// Screens that other parts of the program provide; until then a choice comes
-// straight back and the menu is drawn again.
-void returns_at_once(Program&) {}
-
 void end_choice(Program& program) {
     end_of_program(program);
 }
 
 constexpr std::array<Choice, 8> choices_on_screen = {{
-    {"To add data to the file,                      type `A'", 'A', 11, returns_at_once, 100},
-    {"For a graph of a specific month's training,   type `G'", 'G', 12, returns_at_once, 300},
-    {"For a table of a specific month's training,   type `T'", 'T', 13, returns_at_once, 400},
-    {"For a year's graph of monthly averages,       type `M'", 'M', 14, returns_at_once, 500},
-    {"For a table of race results,                  type `R'", 'R', 15, returns_at_once, 600},
-    {"To access a different year of data,           type `Y'", 'Y', 16, returns_at_once, 200},
+    {"To add data to the file,                      type `A'", 'A', 11, log::run_entry, 100},
+    {"For a graph of a specific month's training,   type `G'", 'G', 12, reports::month_graph, 300},
+    {"For a table of a specific month's training,   type `T'", 'T', 13, reports::month_table, 400},
+    {"For a year's graph of monthly averages,       type `M'", 'M', 14, reports::year_graph, 500},
+    {"For a table of race results,                  type `R'", 'R', 15, reports::race_table, 600},
+    {"To access a different year of data,           type `Y'", 'Y', 16, log::year_selection, 200},
     {"For coaching advice,                          type `C'", 'C', 17, coaching::coaching_advice,
      700},
     {"To end,                                       type `E'", 'E', 18, end_choice, 800},

@@ -1,6 +1,7 @@
 #include "shell/start_up.h"
 
 #include "platform/program_end.h"
+#include "shell/closing_wait.h"
 #include "shell/display_selection.h"
 #include "shell/error_traps.h"
 #include "shell/main_menu.h"
@@ -34,9 +35,7 @@ constexpr std::int16_t start_up_location = 1;
 
     program.screen.clear();
     draw_banner(program);
-    program.screen.locate(24, 50);
-    program.screen.print("TYPE ANY KEY TO CONTINUE", PrintEnd::Stay);
-    wait_for_key_or_click(program);
+    type_any_key_to_continue(program, 24, 50);
 
     try {
         select_display(program.screen, program.colour_flag);

@@ -1,0 +1,33 @@
+// The trap of the year load and the run entry: it recovers from a bad file name,
+// a drive that is not ready and a missing file, and hands every other error on
+// to the general error handler.
+#pragma once
+
+#include "program.h"
+#include "services/runtime_error.h"
+#include "shell/error_traps.h"
+
+namespace sm::log {
+
+class FileErrorHandler {
+  public:
+    explicit FileErrorHandler(Program& program) : m_program(program) {}
+
+    // 64: asks for the year again, then Retry. 71: C Retry, Q ends the program at
+    // once. 53: lists the year files; O asks for the year and gives Retry, N asks
+    // for the year, opens that file for a new year and gives GoOn: the caller then
+    // goes on at the run entry's run-type question with the file open. Anything
+    // else: HandOn.
+    shell::TrapDecision operator()(const services::RuntimeError& error);
+
+  private:
+    shell::TrapDecision bad_file_name();
+    shell::TrapDecision disk_not_ready();
+    shell::TrapDecision file_not_found();
+    // One key, read and turned to upper case; an extended key arrives as two.
+    char read_choice_key();
+
+    Program& m_program;
+};
+
+} // namespace sm::log

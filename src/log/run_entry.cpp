@@ -1,0 +1,70 @@
+#include "log/run_entry.h"
+
+#include "log/entry_choices.h"
+#include "log/file_error_handler.h"
+#include "log/file_services.h"
+#include "log/file_step_locations.h"
+#include "log/run_questions.h"
+#include "log/year_file_line.h"
+#include "log/year_prompt.h"
+#include "shell/error_traps.h"
+
+namespace sm::log {
+
+namespace {
+
+using shell::run_retryable_step;
+
+// From the entry of one run to the end of the run entry, with the year file
+// open. clear_first is false when the screen of the year prompt stays.
+void enter_runs(Program& program, FileErrorHandler& handler, bool clear_first) {
+    auto& files = program.file_system;
+    auto& table = program.year_table;
+    bool clear_screen = clear_first;
+    while (true) {
+        enter_one_run(program, clear_screen);
+        clear_screen = true;
+        show_review(program);
+        const ReviewChoice review = review_choice(program);
+        if (review == ReviewChoice::Incorrect)
+            continue;
+        if (review == ReviewChoice::Correct) {
+            const std::string line =
+                year_file_line(program.entry_values, year_characters(table.year_file_name));
+            // GoOn: the handler opened a new year file, and the entry goes on there.
+            if (!run_retryable_step(
+                    location::entry_write, [&] { write_line(files, line); }, handler)) {
+                clear_screen = false;
+                continue;
+            }
+            if (next_choice(program) == NextChoice::AnotherEntry)
+                continue;
+        }
+        if (!run_retryable_step(
+                location::entry_close, [&] { close_all(files); }, handler)) {
+            clear_screen = false;
+            continue;
+        }
+        break;
+    }
+    table.record_counter = 0;
+}
+
+} // namespace
+
+void run_entry(Program& program) {
+    FileErrorHandler handler(program);
+    auto& table = program.year_table;
+    table.year_file_name = year_prompt(program);
+    const bool opened = run_retryable_step(
+        location::entry_open,
+        [&] { open_for_appending(program.file_system, table.year_file_name); }, handler);
+    enter_runs(program, handler, opened);
+}
+
+void run_entry_for_new_year(Program& program) {
+    FileErrorHandler handler(program);
+    enter_runs(program, handler, false);
+}
+
+} // namespace sm::log

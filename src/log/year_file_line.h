@@ -1,0 +1,21 @@
+// How one run is written into the year file.
+#pragma once
+
+#include "log/entry_values.h"
+
+#include <string>
+#include <string_view>
+
+namespace sm::log {
+
+// The two characters that stand for the year in each line: the first two of the
+// file's own name, after any directory in front of it ("runs/89.DAT" gives 89,
+// "9.DAT" gives "9.").
+std::string year_characters(std::string_view year_file_name);
+
+// The line without its line end: the run type, a comma, the month and the day as
+// number text with a blank after each, the year characters, then the miles, the
+// minutes and the seconds as number text with a blank after each.
+std::string year_file_line(const EntryValues& run, std::string_view year_characters);
+
+} // namespace sm::log

@@ -1,0 +1,15 @@
+#include "services/minutes_and_seconds.h"
+
+#include "services/rounding.h"
+
+namespace sm::services {
+
+MinutesAndSeconds split_minutes(float pace) {
+    const double whole_minutes = floor_of(pace);
+    const std::int16_t seconds = round_to_integer((pace - whole_minutes) * 60);
+    if (seconds == 60)
+        return {static_cast<float>(whole_minutes + 1), 0};
+    return {static_cast<float>(whole_minutes), static_cast<float>(seconds)};
+}
+
+} // namespace sm::services
