@@ -169,11 +169,26 @@ expect_picture menu_again
 xdotool key E
 expect_end "after E"
 
-# The orderly end also comes from SIGTERM and from closing the window.
+# The orderly end also comes from SIGTERM and from closing the window; a run
+# confirmed before it is on disk, whole.
 start_program
+xdotool windowfocus --sync "$window"
+xdotool key x A
+for answer in 89 T 3 15 5.2 40 30; do
+    xdotool type "$answer"
+    xdotool key Return
+done
+xdotool key C
+printf 'T, 3  15 89 5.2  40  30 \r\n' >"$work/expected/89.DAT"
+for _ in $(seq 50); do
+    cmp -s "$work/expected/89.DAT" "$work/program-dir/89.DAT" && break
+    sleep 0.1
+done
 kill -TERM "$program_pid"
 expect_end "after SIGTERM"
+cmp -s "$work/expected/89.DAT" "$work/program-dir/89.DAT" ||
+    fail "the run confirmed before SIGTERM is not in 89.DAT as one whole line"
 start_program
 "$close_request" "$window"
 expect_end "after a close request"
-echo "PASS: the window showed the simulator's pictures; E, SIGTERM and a close request ended it with status 0"
+echo "PASS: the window showed the simulator's pictures; a confirmed run was on disk; E, SIGTERM and a close request ended it with status 0"
