@@ -1,12 +1,15 @@
 // The highlight bar of the menu-like screens: which slot a pointer position
-// selects, and moving the bar by two XOR puts of its captured image.
+// selects, moving the bar by two XOR puts of its captured image, and the polling
+// loop that takes a choice by its letter or by a click on the bar's line.
 #pragma once
 
+#include "program.h"
 #include "services/screen.h"
 
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 
 namespace sm::shell {
 
@@ -35,5 +38,34 @@ struct BarPlace {
 // Erases the bar where it was and puts it where it goes now.
 void move_bar(services::Screen& screen, std::span<const std::int16_t> image, BarPlace from,
               BarPlace to);
+
+struct BarChoice {
+    // The bar position of the choice's line: a left click takes it while the bar is there.
+    std::int16_t slot_px;
+    // The keys that take it, one character each.
+    std::string_view letters;
+};
+
+// A selection over the shared bar image, moving along the rows at bar_x_px.
+struct BarSelection {
+    std::int16_t bar_x_px;
+    // The bar position for each band of the pointer's y.
+    std::span<const std::int16_t> slots_px;
+    Bands bands;
+    // Tested in this order; the first taken wins.
+    std::span<const BarChoice> choices;
+    // The main menu hides the pointer while it moves the bar and shows it at the bar after.
+    bool hides_pointer = false;
+    // Runs for a key that takes no choice; the key text is then emptied.
+    void (*other_key)(Program&) = nullptr;
+};
+
+// Puts the bar image at the first slot, as the bar position and the previous one.
+void put_bar_at_first_slot(Program& program, const BarSelection& selection);
+
+// Polls the keyboard and the pointer, without pause, until a choice is taken;
+// returns its index in the selection's choices. The bar is on the screen at the
+// previous bar position when it starts (when a pointer is present).
+std::size_t select_by_bar(Program& program, const BarSelection& selection);
 
 } // namespace sm::shell

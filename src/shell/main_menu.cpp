@@ -7,7 +7,6 @@
 #include "reports/month_table.h"
 #include "reports/race_table.h"
 #include "reports/year_graph.h"
-#include "services/text_ops.h"
 #include "shell/error_traps.h"
 #include "shell/highlight_bar.h"
 #include "shell/pointer.h"
@@ -26,7 +25,8 @@ constexpr std::int16_t first_bar_row_px = 80;
 
 struct Choice {
     std::string_view line;
-    char letter;
+    // The letter in upper case, then in lower case.
+    std::string_view letters;
     int row;
     void (*screen)(Program&);
     std::int16_t location;
@@ -37,24 +37,21 @@ void end_choice(Program& program) {
 }
 
 constexpr std::array<Choice, 8> choices_on_screen = {{
-    {"To add data to the file,                      type `A'", 'A', 11, log::run_entry, 100},
-    {"For a graph of a specific month's training,   type `G'", 'G', 12, reports::month_graph, 300},
-    {"For a table of a specific month's training,   type `T'", 'T', 13, reports::month_table, 400},
-    {"For a year's graph of monthly averages,       type `M'", 'M', 14, reports::year_graph, 500},
-    {"For a table of race results,                  type `R'", 'R', 15, reports::race_table, 600},
-    {"To access a different year of data,           type `Y'", 'Y', 16, log::year_selection, 200},
-    {"For coaching advice,                          type `C'", 'C', 17, coaching::coaching_advice,
+    {"To add data to the file,                      type `A'", "Aa", 11, log::run_entry, 100},
+    {"For a graph of a specific month's training,   type `G'", "Gg", 12, reports::month_graph, 300},
+    {"For a table of a specific month's training,   type `T'", "Tt", 13, reports::month_table, 400},
+    {"For a year's graph of monthly averages,       type `M'", "Mm", 14, reports::year_graph, 500},
+    {"For a table of race results,                  type `R'", "Rr", 15, reports::race_table, 600},
+    {"To access a different year of data,           type `Y'", "Yy", 16, log::year_selection, 200},
+    {"For coaching advice,                          type `C'", "Cc", 17, coaching::coaching_advice,
      700},
-    {"To end,                                       type `E'", 'E', 18, end_choice, 800},
+    {"To end,                                       type `E'", "Ee", 18, end_choice, 800},
 }};
-
-// The order in which a key or a click is tested.
-constexpr std::string_view choice_order = "ACEYGTMR";
 
 constexpr std::array<std::int16_t, 8> band_starts = {80, 88, 96, 104, 112, 120, 128, 136};
 constexpr Bands menu_bands{band_starts, 144, BandKind::Bounded};
 
-std::int16_t bar_row_px(const Choice& choice) {
+constexpr std::int16_t bar_row_px(const Choice& choice) {
     return static_cast<std::int16_t>((choice.row - 1) * 8);
 }
 
@@ -91,47 +88,35 @@ void draw_menu(Program& program) {
     }
 }
 
-const Choice& choice_for(char letter) {
-    for (const Choice& choice : choices_on_screen)
-        if (choice.letter == letter)
-            return choice;
-    return choices_on_screen.back();
-}
+// The choices as the polling loop tests them: in the order A, C, E, Y, G, T, M, R,
+// each by its letter in either case or by a click with the bar on its line.
+struct TestOrder {
+    std::array<const Choice*, 8> choices{};
+    std::array<BarChoice, 8> bar_choices{};
+};
 
-// One pass of the polling loop; returns the choice taken, if any.
-const Choice* poll_once(Program& program) {
-    program.key_text = program.keyboard.poll();
-    if (program.pointer_usable()) {
-        read_pointer(program);
-        if (const auto slot = slot_for_position(menu_bands, program.pointer_words.vertical))
-            program.bar_position = band_starts[*slot];
-        if (program.bar_position != program.previous_bar_position) {
-            hide_pointer(program);
-            move_bar(program.screen, program.bar_image, {bar_x_px, program.previous_bar_position},
-                     {bar_x_px, program.bar_position});
-            show_pointer_at_bar(program);
-        }
-    }
-    const std::string key = services::upper_case(program.key_text);
-    const bool left_button_alone = program.pointer_words.second == 1;
-    for (const char letter : choice_order) {
-        const Choice& choice = choice_for(letter);
-        const bool clicked = left_button_alone && program.bar_position == bar_row_px(choice);
-        if (key == std::string_view(&choice.letter, 1) || clicked)
-            return &choice;
-    }
-    program.previous_bar_position = program.bar_position;
-    return nullptr;
-}
+constexpr std::string_view choice_order = "ACEYGTMR";
+
+constexpr TestOrder test_order = [] {
+    TestOrder order;
+    for (std::size_t k = 0; k < choice_order.size(); ++k)
+        for (const Choice& choice : choices_on_screen)
+            if (choice.letters[0] == choice_order[k]) {
+                order.choices[k] = &choice;
+                order.bar_choices[k] = {bar_row_px(choice), choice.letters};
+            }
+    return order;
+}();
+
+constexpr BarSelection menu_selection{bar_x_px, band_starts, menu_bands, test_order.bar_choices,
+                                      true,     nullptr};
 
 } // namespace
 
 void main_menu(Program& program) {
     while (true) {
         draw_menu(program);
-        const Choice* taken = nullptr;
-        while (!taken)
-            taken = poll_once(program);
+        const Choice* taken = test_order.choices[select_by_bar(program, menu_selection)];
         run_under_general_handler(program, taken->location, taken->screen);
     }
 }
