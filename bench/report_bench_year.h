@@ -2,7 +2,7 @@
 // and March hold 31 each; every fifth run up to slot 340 is a race, 68 in all.
 #pragma once
 
-#include "../tests/fixtures/report_pc.h"
+#include "../tests/report_pc.h"
 
 namespace sm::bench {
 

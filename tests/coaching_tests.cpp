@@ -7,9 +7,7 @@
 #include "coaching/pace_table.h"
 #include "coaching/table_key.h"
 #include "fake_host.h"
-#include "platform/pointer_driver.h"
-#include "platform/virtual_display.h"
-#include "program.h"
+#include "test_pc.h"
 
 #include <gtest/gtest.h>
 
@@ -27,11 +25,9 @@ using coaching::RaceDistance;
 using platform::DisplayMode;
 using platform::VirtualDisplay;
 
-struct Pc {
+struct Pc : TestPc<FakeHost> {
     explicit Pc(bool pointer = true, DisplayMode mode = DisplayMode::Color16)
-        : driver(pointer, pointer ? -1 : 0, 2), screen(display), keyboard(host),
-          program(screen, keyboard, driver) {
-        program.pointer_present = pointer ? -1 : 0;
+        : TestPc(pointer ? Pointer::Present : Pointer::Absent) {
         program.colour_flag = mode == DisplayMode::Color16 ? -1 : 0;
         screen.switch_mode(mode);
         // The bar image as the main menu captures it.
@@ -39,20 +35,6 @@ struct Pc {
         screen.capture(60, 71, 560, 78, program.bar_image);
         screen.clear();
     }
-
-    std::string row_text(int row) const {
-        std::string text;
-        for (int column = 1; column <= VirtualDisplay::columns; ++column)
-            text += static_cast<char>(display.character_at(row, column));
-        return text;
-    }
-
-    VirtualDisplay display;
-    FakeHost host;
-    platform::MouseDriver driver;
-    services::Screen screen;
-    services::Keyboard keyboard;
-    Program program;
 };
 
 std::vector<coaching::PaceRow> read_fixture_rows() {

@@ -1,13 +1,11 @@
 // The month graph: its layout arithmetic, the gathering of a month's runs, and
 // the drawn screen's pixels and text cells in both graphics modes.
-#include "platform/pointer_driver.h"
-#include "platform/virtual_display.h"
-#include "program.h"
 #include "reports/distance_class.h"
 #include "reports/month_graph.h"
 #include "reports/month_graph_layout.h"
 #include "reports/month_runs.h"
 #include "services/runtime_error.h"
+#include "test_pc.h"
 
 #include <gtest/gtest.h>
 
@@ -218,17 +216,10 @@ class StepHost : public platform::Host {
     int m_last_step_poll = -2000;
 };
 
-enum class Pointer { Present, Absent };
-
-struct GraphPc {
+struct GraphPc : TestPc<StepHost> {
     explicit GraphPc(platform::DisplayMode mode, Pointer pointer = Pointer::Present)
-        : driver(true, -1, 2), screen(display), keyboard(host), program(screen, keyboard, driver) {
-        program.pointer_present = pointer == Pointer::Present ? -1 : 0;
-        screen.switch_mode(mode);
-        if (mode == platform::DisplayMode::Color16) {
-            program.colour_flag = -1;
-            screen.set_colours(7, 1);
-        }
+        : TestPc(pointer) {
+        enter(mode);
         // The closing wait is the one poll with the prompt on row 25.
         host.at_closing_wait = [this] {
             if (text_on(display, 25, 50, 24) != "TYPE ANY KEY TO CONTINUE")
@@ -239,13 +230,7 @@ struct GraphPc {
         };
     }
 
-    static std::string text_on(const platform::VirtualDisplay& on, int row, int column,
-                               int length) {
-        std::string text;
-        for (int c = column; c < column + length && c <= 80; ++c)
-            text += static_cast<char>(on.character_at(row, c));
-        return text;
-    }
+    // What the screen showed at the closing wait.
     std::string text(int row, int column, int length) const {
         return text_on(shown, row, column, length);
     }
@@ -259,12 +244,6 @@ struct GraphPc {
         reports::month_graph(program);
     }
 
-    platform::VirtualDisplay display;
-    StepHost host;
-    platform::MouseDriver driver;
-    services::Screen screen;
-    services::Keyboard keyboard;
-    Program program;
     platform::VirtualDisplay shown;
     int closing_waits = 0;
 };
@@ -538,7 +517,7 @@ TEST(MonthGraph, PickerNumberMatchingNoMonthShowsThePickerAgain) {
     });
     pc.host.steps.push_back([&] {
         // A new picker: the box back on January.
-        picker_again = GraphPc::text_on(pc.display, 7, 30, 19) == "MONTH TO BE GRAPHED" &&
+        picker_again = text_on(pc.display, 7, 30, 19) == "MONTH TO BE GRAPHED" &&
                        pc.display.pixel(153, 62) == 14 && pc.display.pixel(296, 62) == 0;
         pc.host.type("3");
     });
@@ -553,7 +532,7 @@ TEST(MonthGraph, MonthPromptWithoutAPointerAsksAgainOutsideOneToTwelve) {
     GraphPc pc(DisplayMode::TwoColour, Pointer::Absent);
     int prompts = 0;
     const auto prompt_shown = [&] {
-        prompts += GraphPc::text_on(pc.display, 8, 1, 35) == "ENTER THE MONTH TO BE GRAPHED (MO) ";
+        prompts += text_on(pc.display, 8, 1, 35) == "ENTER THE MONTH TO BE GRAPHED (MO) ";
     };
     pc.host.steps.push_back([&] {
         prompt_shown();
@@ -561,7 +540,7 @@ TEST(MonthGraph, MonthPromptWithoutAPointerAsksAgainOutsideOneToTwelve) {
     });
     pc.host.steps.push_back([&] {
         prompt_shown();
-        EXPECT_EQ(GraphPc::text_on(pc.display, 8, 36, 2), "  "); // the 13 was cleared
+        EXPECT_EQ(text_on(pc.display, 8, 36, 2), "  "); // the 13 was cleared
         pc.host.type("0\r");
     });
     pc.host.steps.push_back([&] {

@@ -1,9 +1,7 @@
 // The month picker: its bands, the box and its moves, the digit keys with the
 // window for a second digit, clicks, and the month decided from 1 upwards.
-#include "platform/pointer_driver.h"
-#include "platform/virtual_display.h"
-#include "program.h"
 #include "reports/month_picker.h"
+#include "test_pc.h"
 
 #include <gtest/gtest.h>
 
@@ -41,16 +39,8 @@ class TimedHost : public platform::Host {
     std::int64_t milliseconds() override { return polls; }
 };
 
-struct Picker {
-    explicit Picker(DisplayMode mode = DisplayMode::Color16)
-        : driver(true, -1, 2), screen(display), keyboard(host), program(screen, keyboard, driver) {
-        program.pointer_present = -1;
-        screen.switch_mode(mode);
-        if (mode == DisplayMode::Color16) {
-            program.colour_flag = -1;
-            screen.set_colours(7, 1);
-        }
-    }
+struct Picker : TestPc<TimedHost> {
+    explicit Picker(DisplayMode mode = DisplayMode::Color16) { enter(mode); }
 
     void type_at(int poll, std::string_view text) {
         host.at_poll[poll] = [this, text = std::string(text)] {
@@ -73,26 +63,12 @@ struct Picker {
         return program.selected_month;
     }
 
-    std::string text_at(int row, int column, int length) const {
-        std::string text;
-        for (int c = column; c < column + length; ++c)
-            text += static_cast<char>(display.character_at(row, c));
-        return text;
-    }
-
     // Whether the box covers exactly x .. x+19, pixel rows 62-72, at column x's blanks.
     bool box_at(int x_px, int lit) const {
         return display.pixel(x_px, 62) == lit && display.pixel(x_px + 19, 72) == lit &&
                display.pixel(x_px - 1, 62) == 0 && display.pixel(x_px + 20, 72) == 0 &&
                display.pixel(x_px, 61) == 0 && display.pixel(x_px, 73) == 0;
     }
-
-    platform::VirtualDisplay display;
-    TimedHost host;
-    platform::MouseDriver driver;
-    services::Screen screen;
-    services::Keyboard keyboard;
-    Program program;
 };
 
 TEST(MonthPicker, PointerBandsAreUnevenAndXZeroAndOneSelectNothing) {

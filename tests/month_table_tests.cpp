@@ -1,7 +1,7 @@
 // The month training table and its table row printer: the line and its colours,
 // the two columns with the divider, pages past 30 runs, the totals and the
 // average rate, the month prompt.
-#include "fixtures/report_pc.h"
+#include "report_pc.h"
 #include "reports/month_table.h"
 #include "reports/table_layout.h"
 #include "reports/table_row_printer.h"

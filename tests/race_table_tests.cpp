@@ -1,6 +1,6 @@
 // The race results table: which runs are races, the two columns of 17 and the
 // pages of 34, the year without races, and the average racing rate.
-#include "fixtures/report_pc.h"
+#include "report_pc.h"
 #include "reports/race_table.h"
 #include "reports/table_row_printer.h"
 #include "services/text_ops.h"

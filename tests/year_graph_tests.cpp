@@ -1,6 +1,6 @@
 // The year graph: the month totals, the extremes and scales from the rounded
 // values, and the screen it draws in both modes.
-#include "fixtures/report_pc.h"
+#include "report_pc.h"
 #include "reports/year_graph.h"
 #include "reports/year_graph_scales.h"
 #include "services/rounding.h"
