@@ -1,9 +1,11 @@
 // An average pace as whole minutes and seconds, for the totals lines of the tables.
 #pragma once
 
+#include "program.h"
 #include "services/minutes_and_seconds.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace sm::reports {
 
@@ -11,5 +13,9 @@ using services::MinutesAndSeconds;
 
 // The plain mean of the paces, split into whole minutes and seconds.
 MinutesAndSeconds average_pace(float pace_sum, std::int16_t run_count);
+
+// The tables' rate line in red at row 22: the label from column 27, the average
+// through "##:##" from column 49; foreground 7 after.
+void print_average_rate(Program& program, std::string_view label, MinutesAndSeconds average);
 
 } // namespace sm::reports

@@ -46,15 +46,7 @@ void month_table(Program& program) {
     screen.print(" MONTH'S TOTAL MILES :", PrintEnd::LineEnd);
     screen.locate(21, 49);
     services::formatted_print(screen, "###.#", {total_miles}, PrintEnd::LineEnd);
-    if (program.colour_flag != 0)
-        screen.set_colours(4, 1);
-    screen.locate(22, 27);
-    screen.print(" MONTH'S AVERAGE RATE:", PrintEnd::LineEnd);
-    screen.locate(22, 49);
-    services::formatted_print(screen, "##:##", {average.minutes, average.seconds},
-                              PrintEnd::LineEnd);
-    if (program.colour_flag != 0)
-        screen.set_colours(7, 1);
+    print_average_rate(program, " MONTH'S AVERAGE RATE:", average);
     shell::closing_wait(program);
 }
 

@@ -39,15 +39,7 @@ void race_table(Program& program) {
     } else {
         const MinutesAndSeconds average = average_pace(pace_sum, program.run_count);
         program.average_seconds = average.seconds;
-        if (program.colour_flag != 0)
-            screen.set_colours(4, 1);
-        screen.locate(22, 27);
-        screen.print(" AVERAGE RACING RATE :", PrintEnd::LineEnd);
-        screen.locate(22, 49);
-        services::formatted_print(screen, "##:##", {average.minutes, average.seconds},
-                                  PrintEnd::LineEnd);
-        if (program.colour_flag != 0)
-            screen.set_colours(7, 1);
+        print_average_rate(program, " AVERAGE RACING RATE :", average);
     }
     shell::closing_wait(program);
 }
