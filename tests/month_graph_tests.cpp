@@ -494,6 +494,15 @@ TEST(MonthGraph, DashedQuarterLinesOverTheBars) {
     EXPECT_EQ(pc.pixel(100, 127), 0);
 }
 
+TEST(MonthGraph, MonthLineTakesTheYearFromTheFileNameNotItsDirectory) {
+    GraphPc pc(DisplayMode::Color16);
+    pc.program.year_table = table_of({{5, 14, 3, 7.0f}});
+    pc.program.year_table.year_file_name = "ARCHIVE.DAT/80.DAT";
+    pc.host.steps.push_front([&] { pc.host.type("5"); });
+    reports::month_graph(pc.program);
+    EXPECT_EQ(pc.text(23, 1, 5), " 5/80");
+}
+
 TEST(MonthGraph, NoDataScreen) {
     for (const std::int16_t month : {5, 12}) {
         GraphPc pc(DisplayMode::Color16);

@@ -263,6 +263,13 @@ TEST_P(YearGraphScreen, ZeroPaceMonthCountsButHasNoBar) {
     year_graph(pc.program);
 }
 
+TEST_P(YearGraphScreen, YearLineTakesTheYearFromTheFileNameNotItsDirectory) {
+    ReportPc pc(GetParam());
+    pc.program.year_table.year_file_name = "ARCHIVE.DAT/77.DAT";
+    pc.when_waiting([&] { EXPECT_EQ(pc.text_at(23, 1, 4), "1977"); });
+    reports::year_graph(pc.program);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothModes, YearGraphScreen,
                          ::testing::Values(DisplayMode::Color16, DisplayMode::TwoColour),
                          [](const auto& info) {

@@ -8,9 +8,9 @@
 
 namespace sm::log {
 
-// The two characters that stand for the year in each line: the first two of the
-// file's own name, after any directory in front of it ("runs/89.DAT" gives 89,
-// "9.DAT" gives "9.").
+// The two characters that stand for the year in each line and on the reports:
+// the first two of the file's own name, after any directory in front of it
+// ("runs/89.DAT" gives 89, "9.DAT" gives "9.").
 std::string year_characters(std::string_view year_file_name);
 
 // The line without its line end: the run type, a comma, the month and the day as

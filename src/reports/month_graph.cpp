@@ -1,5 +1,6 @@
 #include "reports/month_graph.h"
 
+#include "log/year_file_line.h"
 #include "reports/distance_class.h"
 #include "reports/month_choice.h"
 #include "reports/month_graph_layout.h"
@@ -163,9 +164,10 @@ void draw_graph(Program& program, const MonthRuns& runs) {
     print_legend_and_total(program, runs);
     print_scale_labels(program, scale);
     screen.locate(23, 1);
-    services::formatted_print(screen, "##/\\\\",
-                              {program.selected_month, program.year_table.year_file_name},
-                              PrintEnd::LineEnd);
+    services::formatted_print(
+        screen, "##/\\\\",
+        {program.selected_month, log::year_characters(program.year_table.year_file_name)},
+        PrintEnd::LineEnd);
     note_runs_not_drawn(program, runs);
 }
 

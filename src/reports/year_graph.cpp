@@ -1,5 +1,6 @@
 #include "reports/year_graph.h"
 
+#include "log/year_file_line.h"
 #include "log/year_load.h"
 #include "reports/year_graph_scales.h"
 #include "services/formatted_print.h"
@@ -122,7 +123,8 @@ void year_graph(Program& program) {
     print_labels(screen, scales.mileage, 71, PrintEnd::LineEnd);
     draw_dashed_grid(screen);
     screen.locate(23, 1);
-    services::formatted_print(screen, "19\\\\", {program.year_table.year_file_name},
+    services::formatted_print(screen, "19\\\\",
+                              {log::year_characters(program.year_table.year_file_name)},
                               PrintEnd::LineEnd);
     screen.locate(23, 10);
     screen.print("JAN  FEB  MAR  APR  MAY  JUN  JUL  AUG  SEP  OCT  NOV  DEC", PrintEnd::LineEnd);
