@@ -1,14 +1,13 @@
 #include "reports/month_runs.h"
 
+#include "reports/year_scan.h"
 #include "services/rounding.h"
-
-#include <algorithm>
 
 namespace sm::reports {
 
 MonthRuns gather_month_runs(const log::YearTable& table, std::int16_t month) {
     MonthRuns runs;
-    const int last_slot = std::min<int>({table.record_counter, table.slot_count, log::slots});
+    const int last_slot = last_slot_to_scan(table);
     for (int slot = 1; slot <= last_slot; ++slot) {
         if (table.month[slot] != static_cast<float>(month))
             continue;
