@@ -1,11 +1,12 @@
 #include "reports/average_pace.h"
 
+#include "reports/mean_pace.h"
 #include "services/formatted_print.h"
 
 namespace sm::reports {
 
 MinutesAndSeconds average_pace(float pace_sum, std::int16_t run_count) {
-    return services::split_minutes(static_cast<float>(static_cast<double>(pace_sum) / run_count));
+    return services::split_minutes(mean_pace(pace_sum, run_count));
 }
 
 void print_average_rate(Program& program, std::string_view label, MinutesAndSeconds average) {

@@ -11,7 +11,7 @@ namespace sm::reports {
 
 using services::MinutesAndSeconds;
 
-// The plain mean of the paces, split into whole minutes and seconds.
+// The mean pace, split into whole minutes and seconds.
 MinutesAndSeconds average_pace(float pace_sum, std::int16_t run_count);
 
 // The tables' rate line in red at row 22: the label from column 27, the average

@@ -2,6 +2,7 @@
 
 #include "log/year_file_line.h"
 #include "reports/distance_class.h"
+#include "reports/mean_pace.h"
 #include "reports/month_choice.h"
 #include "reports/month_graph_layout.h"
 #include "reports/month_runs.h"
@@ -82,9 +83,7 @@ void draw_bars_and_days(Program& program, const MonthRuns& runs, PaceScale scale
 
 void draw_average(Program& program, const MonthRuns& runs, PaceScale scale) {
     auto& screen = program.screen;
-    const auto average_pace = static_cast<float>(static_cast<double>(runs.pace_sum) /
-                                                 static_cast<double>(runs.run_count));
-    const float average_row_px = pace_row_px(average_pace, scale);
+    const float average_row_px = pace_row_px(mean_pace(runs.pace_sum, runs.run_count), scale);
     const bool colours = sixteen_colours(program);
     screen.line(axis_x_px, average_row_px, 610, average_row_px,
                 colours ? std::optional<int>(4) : std::nullopt);

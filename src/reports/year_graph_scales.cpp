@@ -1,5 +1,6 @@
 #include "reports/year_graph_scales.h"
 
+#include "reports/mean_pace.h"
 #include "services/rounding.h"
 
 #include <algorithm>
@@ -36,8 +37,7 @@ Extremes find_extremes(const YearTotals& totals) {
         const MonthTotal& total = totals.months[month];
         if (total.runs == 0)
             continue;
-        const float average_pace =
-            static_cast<float>(static_cast<double>(total.pace_sum) / total.runs);
+        const float average_pace = mean_pace(total.pace_sum, total.runs);
         if (total.miles >= extremes.miles_high)
             extremes.miles_high = capped_round(total.miles);
         if (total.miles <= extremes.miles_low)
