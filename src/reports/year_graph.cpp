@@ -47,6 +47,15 @@ void draw_dashed_grid(services::Screen& screen) {
     }
 }
 
+void print_total_miles(services::Screen& screen, std::int16_t year_total) {
+    screen.locate(12, 75);
+    screen.print("TOTAL", PrintEnd::LineEnd);
+    screen.locate(13, 75);
+    screen.print("MILES", PrintEnd::LineEnd);
+    screen.locate(14, 74);
+    services::print_number(screen, year_total, PrintEnd::LineEnd);
+}
+
 void print_captions(Program& program, std::int16_t year_total) {
     auto& screen = program.screen;
     if (program.colour_flag != 0) {
@@ -56,12 +65,7 @@ void print_captions(Program& program, std::int16_t year_total) {
         screen.locate(14, 1);
         screen.print("/MILE", PrintEnd::LineEnd);
         screen.set_colours(6, 1);
-        screen.locate(12, 75);
-        screen.print("TOTAL", PrintEnd::LineEnd);
-        screen.locate(13, 75);
-        screen.print("MILES", PrintEnd::LineEnd);
-        screen.locate(14, 74);
-        services::print_number(screen, year_total, PrintEnd::LineEnd);
+        print_total_miles(screen, year_total);
         screen.set_colours(7, 1);
         return;
     }
@@ -69,12 +73,7 @@ void print_captions(Program& program, std::int16_t year_total) {
     screen.print("MINUTES", PrintEnd::Stay);
     screen.locate(14, 1);
     screen.print("/MILE", PrintEnd::Stay);
-    screen.locate(12, 75);
-    screen.print("TOTAL", PrintEnd::LineEnd);
-    screen.locate(13, 75);
-    screen.print("MILES", PrintEnd::LineEnd);
-    screen.locate(14, 74);
-    services::print_number(screen, year_total, PrintEnd::LineEnd);
+    print_total_miles(screen, year_total);
     screen.locate(15, 74);
     screen.print("(EMPTY", PrintEnd::LineEnd);
     screen.locate(16, 75);
