@@ -53,11 +53,12 @@ void draw_bar(Program& program, float left_px, float top_px, float miles) {
         screen.box(left_px, scale_bottom_row_px, right_px, top_px);
         // Diagonals every 4 rows from the top; at least one, even when it ends
         // below the axis.
-        float h = top_px;
+        float diagonal_top_px = top_px;
         for (int diagonal = 0; diagonal < 50; ++diagonal) {
-            screen.line(left_px, h, right_px, static_cast<double>(h) + 4);
-            h += 4;
-            if (h > 167)
+            screen.line(left_px, diagonal_top_px, right_px,
+                        static_cast<double>(diagonal_top_px) + 4);
+            diagonal_top_px += 4;
+            if (diagonal_top_px > 167)
                 break;
         }
         break;
@@ -97,9 +98,9 @@ void draw_average(Program& program, const MonthRuns& runs, PaceScale scale) {
 
 // At three, two and one quarter of the scale, over the bars.
 void draw_quarter_lines(Program& program) {
-    for (int x0 = 45; x0 <= 620; x0 += 21)
-        for (const double y : {42.5, 85.0, 127.5})
-            program.screen.line(x0, y, x0 + 10, y);
+    for (int x_px = 45; x_px <= 620; x_px += 21)
+        for (const double y_px : {42.5, 85.0, 127.5})
+            program.screen.line(x_px, y_px, x_px + 10, y_px);
 }
 
 void print_legend_and_total(Program& program, const MonthRuns& runs) {
