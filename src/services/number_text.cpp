@@ -23,31 +23,35 @@ std::string number_text_of(double value) {
     char buffer[24];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, digits.significand).ptr;
     const std::string_view shown(buffer, static_cast<std::size_t>(end - buffer));
-    const int n = static_cast<int>(shown.size());
-    const int p = digits.exponent;
+    const int length = static_cast<int>(shown.size());
+    // The power of ten of the last digit shown, and how many digits stand before the
+    // point (at or below 0: that many zeros stand between the point and the digits).
+    const int last_exponent = digits.exponent;
+    const int whole_digits = length + last_exponent;
 
-    if (p >= -significant_digits && p <= significant_digits && n + p <= significant_digits) {
-        if (n + p <= 0) {
+    if (last_exponent >= -significant_digits && last_exponent <= significant_digits &&
+        whole_digits <= significant_digits) {
+        if (whole_digits <= 0) {
             text += '.';
-            text.append(static_cast<std::size_t>(-(n + p)), '0');
+            text.append(static_cast<std::size_t>(-whole_digits), '0');
             text += shown;
-        } else if (p >= 0) {
+        } else if (last_exponent >= 0) {
             text += shown;
-            text.append(static_cast<std::size_t>(p), '0');
+            text.append(static_cast<std::size_t>(last_exponent), '0');
         } else {
-            text += shown.substr(0, static_cast<std::size_t>(n + p));
+            text += shown.substr(0, static_cast<std::size_t>(whole_digits));
             text += '.';
-            text += shown.substr(static_cast<std::size_t>(n + p));
+            text += shown.substr(static_cast<std::size_t>(whole_digits));
         }
         return text;
     }
 
     text += shown[0];
-    if (n > 1) {
+    if (length > 1) {
         text += '.';
         text += shown.substr(1);
     }
-    const int exponent = p + n - 1;
+    const int exponent = whole_digits - 1;
     text += exponent < 0 ? "E-" : "E+";
     const int magnitude = exponent < 0 ? -exponent : exponent;
     if (magnitude < 10)
