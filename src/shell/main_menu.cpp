@@ -90,25 +90,25 @@ void draw_menu(Program& program) {
 
 // The choices as the polling loop tests them: in the order A, C, E, Y, G, T, M, R,
 // each by its letter in either case or by a click with the bar on its line.
-struct TestOrder {
+struct PollingOrder {
     std::array<const Choice*, 8> choices{};
     std::array<BarChoice, 8> bar_choices{};
 };
 
-constexpr std::string_view choice_order = "ACEYGTMR";
+constexpr std::string_view polling_letters = "ACEYGTMR";
 
-constexpr TestOrder test_order = [] {
-    TestOrder order;
-    for (std::size_t k = 0; k < choice_order.size(); ++k)
+constexpr PollingOrder polling_order = [] {
+    PollingOrder order;
+    for (std::size_t k = 0; k < polling_letters.size(); ++k)
         for (const Choice& choice : choices_on_screen)
-            if (choice.letters[0] == choice_order[k]) {
+            if (choice.letters[0] == polling_letters[k]) {
                 order.choices[k] = &choice;
                 order.bar_choices[k] = {bar_row_px(choice), choice.letters};
             }
     return order;
 }();
 
-constexpr BarSelection menu_selection{bar_x_px, band_starts, menu_bands, test_order.bar_choices,
+constexpr BarSelection menu_selection{bar_x_px, band_starts, menu_bands, polling_order.bar_choices,
                                       true,     nullptr};
 
 } // namespace
@@ -116,7 +116,7 @@ constexpr BarSelection menu_selection{bar_x_px, band_starts, menu_bands, test_or
 void main_menu(Program& program) {
     while (true) {
         draw_menu(program);
-        const Choice* taken = test_order.choices[select_by_bar(program, menu_selection)];
+        const Choice* taken = polling_order.choices[select_by_bar(program, menu_selection)];
         run_under_general_handler(program, taken->location, taken->screen);
     }
 }
