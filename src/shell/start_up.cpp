@@ -14,8 +14,9 @@ namespace {
 
 using services::PrintEnd;
 
-// Location numbers of the steps that run before the main menu.
-constexpr std::int16_t start_up_location = 1;
+// The location of an error raised by the main menu's own steps; each screen it
+// runs reports at a location of its own.
+constexpr std::int16_t main_menu_location = 1;
 
 [[noreturn]] void no_graphics_trap(Program& program) {
     program.screen.clear();
@@ -42,7 +43,7 @@ constexpr std::int16_t start_up_location = 1;
     } catch (const NoGraphics&) {
         no_graphics_trap(program);
     }
-    run_under_general_handler(program, start_up_location, main_menu);
+    run_under_general_handler(program, main_menu_location, main_menu);
     end_of_program(program); // the menu never returns
 }
 
