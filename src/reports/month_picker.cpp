@@ -14,7 +14,6 @@ namespace {
 using services::PrintEnd;
 
 constexpr std::int16_t box_row_px = 62;
-constexpr std::int16_t left_button_alone = 1;
 
 // Pointer x from each band's start: the first band starts at 2, the last ends at 639.
 constexpr std::array<std::int16_t, 12> band_starts = {2,   165, 189, 213, 237, 261,
@@ -45,7 +44,8 @@ std::optional<std::int16_t> month_for_pointer_x(std::int16_t x_px) {
 
 std::int16_t decide_month(double typed_value, std::int16_t box_position, std::int16_t buttons) {
     for (std::int16_t month = 1; month <= 12; ++month) {
-        const bool clicked = box_position == month_slots[month - 1] && buttons == left_button_alone;
+        const bool clicked =
+            box_position == month_slots[month - 1] && buttons == shell::left_button_alone;
         if (typed_value == month || clicked)
             return month;
     }
@@ -73,7 +73,7 @@ void month_picker(Program& program) {
                             {box_position, box_row_px});
         previous_box_position = box_position;
         const double typed = services::numeric_value(key_text);
-        if ((typed > 0 && typed < 13) || pointer_words.second == left_button_alone)
+        if ((typed > 0 && typed < 13) || pointer_words.second == shell::left_button_alone)
             break;
     }
 

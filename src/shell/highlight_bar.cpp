@@ -51,7 +51,8 @@ void follow_pointer(Program& program, const BarSelection& selection) {
 bool takes(const Program& program, const BarChoice& choice) {
     const std::string& key = program.key_text;
     const bool typed = key.size() == 1 && choice.letters.find(key[0]) != std::string_view::npos;
-    const bool clicked = program.pointer_usable() && program.pointer_words.second == 1 &&
+    const bool clicked = program.pointer_usable() &&
+                         program.pointer_words.second == left_button_alone &&
                          program.bar_position == choice.slot_px;
     return typed || clicked;
 }

@@ -46,7 +46,7 @@ void wait_for_key_or_click(Program& program) {
             platform::PointerRegisters words{3, 99, 0, 0};
             pointer_call(program.pointer_driver, words);
             const bool key_waiting = !program.keyboard.poll().empty();
-            done = words.second == 1 || key_waiting;
+            done = words.second == left_button_alone || key_waiting;
         }
     }
 }

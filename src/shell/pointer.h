@@ -6,6 +6,10 @@
 
 namespace sm::shell {
 
+// The button word a read gives with the left button alone down: a click that
+// takes a choice or ends a wait.
+inline constexpr std::int16_t left_button_alone = 1;
+
 // Hands the words to the driver and copies its results back: all four after a
 // reset or a read, none after show, hide and set position. A reset with no driver
 // installed answers status 0 and -1 buttons without calling the driver.
