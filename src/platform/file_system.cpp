@@ -246,8 +246,7 @@ std::int16_t FileSystem::close_all() {
 std::int16_t FileSystem::search(std::string_view pattern,
                                 std::vector<DirectoryEntry>& entries) const {
     entries.clear();
-    const std::string directory = m_directory.empty() ? "." : m_directory;
-    DIR* stream = ::opendir(directory.c_str());
+    DIR* stream = ::opendir(directory_path().c_str());
     if (!stream)
         return code_for(errno, ".");
     while (const dirent* entry = ::readdir(stream)) {
@@ -263,7 +262,7 @@ std::int16_t FileSystem::search(std::string_view pattern,
 }
 
 std::string FileSystem::current_directory() const {
-    const std::string directory = m_directory.empty() ? "." : m_directory;
+    std::string directory = directory_path();
     char resolved[PATH_MAX];
     if (::realpath(directory.c_str(), resolved))
         return resolved;
@@ -271,9 +270,8 @@ std::string FileSystem::current_directory() const {
 }
 
 std::uint64_t FileSystem::free_bytes() const {
-    const std::string directory = m_directory.empty() ? "." : m_directory;
     struct statvfs status {};
-    if (::statvfs(directory.c_str(), &status) != 0)
+    if (::statvfs(directory_path().c_str(), &status) != 0)
         return 0;
     return static_cast<std::uint64_t>(status.f_bavail) * status.f_frsize;
 }

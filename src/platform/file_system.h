@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace sm::platform {
@@ -72,6 +73,8 @@ class FileSystem {
     std::uint64_t free_bytes() const;
 
   private:
+    // The current directory as a path to open: "." for the process's own.
+    std::string directory_path() const { return m_directory.empty() ? "." : m_directory; }
     std::string path_of(std::string_view name) const;
     std::int16_t code_for(int error_number, std::string_view name) const;
     // The errno injected into this operation on the named file, or 0.
