@@ -18,6 +18,8 @@ namespace {
 constexpr std::int64_t mouse_release_empty_polls = 10;
 
 template <typename... Visitors> struct Overloaded : Visitors... { using Visitors::operator()...; };
+// Spelled out for the compilers that do not yet deduce it for an aggregate (clang before 17).
+template <typename... Visitors> Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
 struct Failure {
     std::string expected;
