@@ -23,7 +23,6 @@ namespace {
 
 using coaching::RaceDistance;
 using platform::DisplayMode;
-using platform::VirtualDisplay;
 
 struct Pc : TestPc<FakeHost> {
     explicit Pc(bool pointer = true, DisplayMode mode = DisplayMode::Color16)

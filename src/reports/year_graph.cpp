@@ -7,6 +7,8 @@
 #include "services/number_text.h"
 #include "shell/closing_wait.h"
 
+#include <array>
+
 namespace sm::reports {
 
 namespace {

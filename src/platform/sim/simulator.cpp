@@ -2,6 +2,8 @@
 
 #include "platform/program_end.h"
 
+#include <utility>
+
 namespace sm::platform::sim {
 
 Simulator::Simulator(const Script& script, const SimOptions& options, std::string script_name,
