@@ -1,6 +1,7 @@
 // The month training table and its table row printer: the line and its colours,
 // the two columns with the divider, pages past 30 runs, the totals and the
 // average rate, the month prompt.
+#include "graphics_modes.h"
 #include "report_pc.h"
 #include "reports/month_table.h"
 #include "reports/table_layout.h"
@@ -240,12 +241,7 @@ TEST_P(MonthTable, MoreThanThirtyRunsGoOnOnANewPage) {
     EXPECT_EQ(pc.program.run_count, 32);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothModes, MonthTable,
-                         ::testing::Values(DisplayMode::Color16, DisplayMode::TwoColour),
-                         [](const auto& info) {
-                             return info.param == DisplayMode::Color16 ? "SixteenColours"
-                                                                       : "TwoColours";
-                         });
+INSTANTIATE_TEST_SUITE_P(BothModes, MonthTable, both_graphics_modes, graphics_mode_name);
 
 } // namespace
 } // namespace sm::tests

@@ -1,5 +1,6 @@
 // The race results table: which runs are races, the two columns of 17 and the
 // pages of 34, the year without races, and the average racing rate.
+#include "graphics_modes.h"
 #include "report_pc.h"
 #include "reports/race_table.h"
 #include "reports/table_row_printer.h"
@@ -184,12 +185,7 @@ TEST_P(RaceTable, AverageRacingRateNeverShowsSixtySeconds) {
     EXPECT_EQ(pc.program.average_seconds, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothModes, RaceTable,
-                         ::testing::Values(DisplayMode::Color16, DisplayMode::TwoColour),
-                         [](const auto& info) {
-                             return info.param == DisplayMode::Color16 ? "SixteenColours"
-                                                                       : "TwoColours";
-                         });
+INSTANTIATE_TEST_SUITE_P(BothModes, RaceTable, both_graphics_modes, graphics_mode_name);
 
 } // namespace
 } // namespace sm::tests

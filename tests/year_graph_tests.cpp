@@ -1,5 +1,6 @@
 // The year graph: the month totals, the extremes and scales from the rounded
 // values, and the screen it draws in both modes.
+#include "graphics_modes.h"
 #include "report_pc.h"
 #include "reports/year_graph.h"
 #include "reports/year_graph_scales.h"
@@ -270,12 +271,7 @@ TEST_P(YearGraphScreen, YearLineTakesTheYearFromTheFileNameNotItsDirectory) {
     reports::year_graph(pc.program);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothModes, YearGraphScreen,
-                         ::testing::Values(DisplayMode::Color16, DisplayMode::TwoColour),
-                         [](const auto& info) {
-                             return info.param == DisplayMode::Color16 ? "SixteenColours"
-                                                                       : "TwoColours";
-                         });
+INSTANTIATE_TEST_SUITE_P(BothModes, YearGraphScreen, both_graphics_modes, graphics_mode_name);
 
 TEST(YearGraphCaptions, TextReplacesTheAxisUnderItsCells) {
     ReportPc pc;
