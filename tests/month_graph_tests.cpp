@@ -298,14 +298,7 @@ TEST(MonthGraph, OneRunAtPaceSeven) {
 TEST(MonthGraph, TextColoursOfTheLegendTotalAndAverage) {
     GraphPc pc(DisplayMode::Color16);
     pc.run({{5, 14, 3, 7.0f}}, "5");
-    // The colour of a cell's lit glyph pixels.
-    const auto ink = [&](int row, int column) {
-        for (int y = 8 * (row - 1); y < 8 * row; ++y)
-            for (int x = 8 * (column - 1); x < 8 * column; ++x)
-                if (pc.pixel(x, y) != 0)
-                    return int(pc.pixel(x, y));
-        return 0;
-    };
+    const auto ink = [&](int row, int column) { return text_colour_on(pc.shown, row, column); };
     EXPECT_EQ(ink(1, 35), 3);  // "( < 5 Miles)"
     EXPECT_EQ(ink(1, 49), 14); // "(5-9 Miles)"
     EXPECT_EQ(ink(1, 62), 13); // "(10+ Miles)"

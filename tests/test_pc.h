@@ -24,6 +24,15 @@ inline std::string text_on(const platform::VirtualDisplay& display, int row, int
     return text;
 }
 
+// The colour of the lit pixels of a text cell, 0 when none is lit.
+inline int text_colour_on(const platform::VirtualDisplay& display, int row, int column) {
+    for (int y = 8 * (row - 1); y < 8 * row; ++y)
+        for (int x = 8 * (column - 1); x < 8 * column; ++x)
+            if (const int colour = display.pixel(x, y); colour != 0)
+                return colour;
+    return 0;
+}
+
 template <typename HostType> struct TestPc {
     explicit TestPc(Pointer pointer = Pointer::Present)
         : driver(true, -1, 2), screen(display), keyboard(host), program(screen, keyboard, driver) {
