@@ -10,8 +10,7 @@ namespace {
 using namespace sm;
 
 void race_table_from_a_full_year(benchmark::State& state) {
-    tests::ReportPc pc(state.range(0) == 1 ? platform::DisplayMode::Color16
-                                           : platform::DisplayMode::TwoColour);
+    tests::ReportPc pc(bench::graphics_mode(state.range(0)));
     bench::fill_full_year(pc);
     for (auto _ : state) {
         pc.type("  "); // the page break, the closing wait

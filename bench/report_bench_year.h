@@ -1,10 +1,15 @@
-// A full year for the report benchmarks: one run a day, 365 in all, so January
-// and March hold 31 each; every fifth run up to slot 340 is a race, 68 in all.
+// A full year for the report benchmarks: one run a day, 365 in all, so each month
+// of 31 days holds 31 runs; every fifth run up to slot 340 is a race, 68 in all.
 #pragma once
 
 #include "../tests/report_pc.h"
 
 namespace sm::bench {
+
+// The benchmarks' argument: 1 for the 16-colour mode, 0 for the two-colour mode.
+inline platform::DisplayMode graphics_mode(std::int64_t argument) {
+    return argument == 1 ? platform::DisplayMode::Color16 : platform::DisplayMode::TwoColour;
+}
 
 inline void fill_full_year(tests::ReportPc& pc) {
     constexpr int month_days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
