@@ -34,8 +34,7 @@ PointerRegisters MouseDriver::interrupt(PointerRegisters in) {
                static_cast<std::int16_t>(m_y_px)};
         break;
     case 4:
-        m_x_px = std::clamp<int>(in.horizontal, 0, 639);
-        m_y_px = std::clamp<int>(in.vertical, 0, 199);
+        move_to(in.horizontal, in.vertical);
         break;
     default:
         break;
