@@ -1,12 +1,11 @@
 #include "platform/sim/command_line.h"
 
+#include "platform/sim/decimal_number.h"
 #include "platform/sim/script_parser.h"
 #include "platform/sim/snap.h"
 
-#include <charconv>
 #include <fstream>
 #include <iterator>
-#include <limits>
 #include <system_error>
 
 namespace sm::platform::sim {
@@ -25,16 +24,6 @@ constexpr std::string_view usage =
 exit status: the program's own; 1 a check failed; 2 a bad option or script line;
 3 the script ran out while the program waits for input; 4 --max-polls reached
 )";
-
-template <typename Number>
-std::optional<Number> whole_number(std::string_view text, Number low, Number high) {
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || value < low ||
-        value > high)
-        return std::nullopt;
-    return value;
-}
 
 std::optional<std::string> read_script(const std::string& path, std::istream& input) {
     if (path == "-")
@@ -71,17 +60,13 @@ parse_command_line(std::span<const std::string_view> arguments) {
             (argument == "--dir" ? command_line.options.directory
                                  : command_line.options.snap_directory) = *directory;
         } else if (argument == "--pointer-status") {
-            const auto text = value();
-            const auto status = whole_number<std::int16_t>(
-                text.value_or(""), std::numeric_limits<std::int16_t>::min(),
-                std::numeric_limits<std::int16_t>::max());
+            const auto status = decimal_number<std::int16_t>(value().value_or(""));
             if (!status)
                 return "--pointer-status needs a number from -32768 to 32767";
             command_line.options.pointer_status = *status;
         } else if (argument == "--max-polls") {
-            const auto polls = whole_number<std::int64_t>(value().value_or(""), 0,
-                                                          std::numeric_limits<std::int64_t>::max());
-            if (!polls)
+            const auto polls = decimal_number<std::int64_t>(value().value_or(""));
+            if (!polls || *polls < 0)
                 return "--max-polls needs a number of key polls";
             command_line.options.max_polls = *polls;
         } else if (argument == "--display") {

@@ -2,6 +2,7 @@
 
 #include "platform/ascii.h"
 #include "platform/sim/code_page_437.h"
+#include "platform/sim/decimal_number.h"
 #include "platform/sim/errno_names.h"
 
 #include <array>
@@ -37,14 +38,6 @@ bool is_blank(char c) {
 
 bool same_ignoring_case(std::string_view a, std::string_view b) {
     return platform::upper_case(a) == platform::upper_case(b);
-}
-
-std::optional<std::int64_t> decimal(std::string_view word) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (word.empty() || error != std::errc{} || end != word.data() + word.size())
-        return std::nullopt;
-    return value;
 }
 
 // ASCII stands for itself, control codes included; anything else for its code page 437 code.
@@ -94,7 +87,7 @@ class Fields {
 
     std::int64_t number(std::string_view what, std::int64_t low, std::int64_t high) {
         const std::string_view text = word();
-        const auto value = decimal(text);
+        const auto value = decimal_number<std::int64_t>(text);
         if (!value || *value < low || *value > high) {
             fail(std::string(what) + " must be a number from " + std::to_string(low) + " to " +
                  std::to_string(high) + (text.empty() ? "" : ", not " + std::string(text)));
@@ -203,7 +196,7 @@ class Fields {
 
 std::optional<std::vector<std::uint8_t>> key_codes(std::string_view token) {
     if (token.size() > 1 && token.front() == '#') {
-        const auto value = decimal(token.substr(1));
+        const auto value = decimal_number<std::int64_t>(token.substr(1));
         if (!value || *value < 0 || *value > 255)
             return std::nullopt;
         return std::vector<std::uint8_t>{static_cast<std::uint8_t>(*value)};
