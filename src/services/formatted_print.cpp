@@ -49,6 +49,13 @@ std::optional<Field> field_at(std::string_view format, std::size_t position) {
     return std::nullopt;
 }
 
+bool has_a_field(std::string_view format) {
+    for (std::size_t position = 0; position < format.size(); ++position)
+        if (field_at(format, position))
+            return true;
+    return false;
+}
+
 // Prints the literal characters from the position up to the next field and
 // returns that field; empty when the template ends first.
 std::optional<Field> literals_up_to_field(std::string_view format, std::size_t& position,
@@ -112,13 +119,8 @@ void append_text(std::string& out, const Field& field, std::string_view text) {
 } // namespace
 
 std::string formatted_text(std::string_view format_template, std::span<const FormatItem> items) {
-    {
-        bool has_field = false;
-        for (std::size_t position = 0; position < format_template.size() && !has_field; ++position)
-            has_field = field_at(format_template, position).has_value();
-        if (!has_field)
-            throw RuntimeError(ErrorCode::IllegalFunctionCall);
-    }
+    if (!has_a_field(format_template))
+        throw RuntimeError(ErrorCode::IllegalFunctionCall);
 
     std::string out;
     std::size_t position = 0;
