@@ -56,7 +56,7 @@ bool has_a_field(std::string_view format) {
     return false;
 }
 
-// Prints the literal characters from the position up to the next field and
+// Appends the literal characters from the position up to the next field and
 // returns that field; empty when the template ends first.
 std::optional<Field> literals_up_to_field(std::string_view format, std::size_t& position,
                                           std::string& out) {

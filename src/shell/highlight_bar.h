@@ -60,7 +60,8 @@ struct BarSelection {
     void (*other_key)(Program&) = nullptr;
 };
 
-// Puts the bar image at the first slot, as the bar position and the previous one.
+// With a usable pointer, puts the bar image at the first slot and makes that the
+// bar position and the previous one; without one, does nothing.
 void put_bar_at_first_slot(Program& program, const BarSelection& selection);
 
 // Polls the keyboard and the pointer, without pause, until a choice is taken;
