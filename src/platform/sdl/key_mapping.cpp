@@ -1,6 +1,7 @@
 #include "platform/sdl/key_mapping.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace sm::platform::sdl {
@@ -76,6 +77,16 @@ char32_t take_character(std::string_view& text) {
     return character;
 }
 
+// The code of a typed character: printable ASCII and the Latin-1 letters only.
+std::optional<std::uint8_t> cp437_code(char32_t character) {
+    if (character >= 0x20 && character <= 0x7E)
+        return static_cast<std::uint8_t>(character);
+    for (const auto& [letter, code] : latin1_letters)
+        if (letter == character)
+            return code;
+    return std::nullopt;
+}
+
 } // namespace
 
 std::vector<std::uint8_t> codes_for_key_press(const KeyPress& press) {
@@ -104,15 +115,6 @@ std::vector<std::uint8_t> codes_for_key_press(const KeyPress& press) {
             return extended(scan_code);
     }
     return {};
-}
-
-std::optional<std::uint8_t> cp437_code(char32_t character) {
-    if (character >= 0x20 && character <= 0x7E)
-        return static_cast<std::uint8_t>(character);
-    for (const auto& [letter, code] : latin1_letters)
-        if (letter == character)
-            return code;
-    return std::nullopt;
 }
 
 std::vector<std::uint8_t> codes_for_text(std::string_view utf8) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -53,7 +52,5 @@ std::vector<std::uint8_t> codes_for_key_press(const KeyPress& press);
 // The codes of typed text (UTF-8): printable ASCII as itself, the Latin-1 letters
 // that code page 437 has as their codes there; any other character is dropped.
 std::vector<std::uint8_t> codes_for_text(std::string_view utf8);
-
-std::optional<std::uint8_t> cp437_code(char32_t character);
 
 } // namespace sm::platform::sdl
