@@ -11,6 +11,7 @@ namespace {
 
 constexpr char enter_key = 13;
 constexpr char backspace_key = 8;
+constexpr std::size_t max_line_length = 255;
 
 bool only_blanks(std::string_view rest) {
     return rest.find_first_not_of(' ') == std::string_view::npos;
@@ -43,6 +44,33 @@ void erase_last_echo(Screen& screen) {
     screen.locate(row, column);
     screen.put_characters(" ");
     screen.locate(row, column);
+}
+
+std::string read_typed_line(Screen& screen, Keyboard& keyboard) {
+    std::string line;
+    while (true) {
+        const char key = keyboard.read_one().front();
+        if (key == enter_key)
+            break;
+        if (key == 0) {
+            keyboard.read_one(); // the scan code of an extended key
+            continue;
+        }
+        if (key == backspace_key) {
+            if (!line.empty()) {
+                line.pop_back();
+                erase_last_echo(screen);
+            }
+            continue;
+        }
+        const auto code = static_cast<unsigned char>(key);
+        if (code < 32 || code == 127 || line.size() >= max_line_length)
+            continue;
+        line += key;
+        screen.put_characters(std::string_view(&key, 1));
+    }
+    screen.line_end();
+    return line;
 }
 
 template <typename Value>
@@ -101,33 +129,6 @@ Conversion<std::int16_t> convert_integer_answer(std::string_view answer) {
             return *integer;
     }
     return Refusal::Overflow;
-}
-
-std::string read_typed_line(Screen& screen, Keyboard& keyboard) {
-    std::string line;
-    while (true) {
-        const char key = keyboard.read_one().front();
-        if (key == enter_key)
-            break;
-        if (key == 0) {
-            keyboard.read_one(); // the scan code of an extended key
-            continue;
-        }
-        if (key == backspace_key) {
-            if (!line.empty()) {
-                line.pop_back();
-                erase_last_echo(screen);
-            }
-            continue;
-        }
-        const auto code = static_cast<unsigned char>(key);
-        if (code < 32 || code == 127 || line.size() >= max_line_length)
-            continue;
-        line += key;
-        screen.put_characters(std::string_view(&key, 1));
-    }
-    screen.line_end();
-    return line;
 }
 
 std::string line_input_text(Screen& screen, Keyboard& keyboard, std::string_view prompt,

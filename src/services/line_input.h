@@ -32,12 +32,10 @@ Conversion<float> convert_single_answer(std::string_view answer);
 // A number, rounded to the nearest integer with ties to even; an empty answer gives 0.
 Conversion<std::int16_t> convert_integer_answer(std::string_view answer);
 
-// Typed keys are echoed at the cursor; Backspace removes the last character
-// (never the prompt) and Enter ends the line with a line end. Other control keys
-// and extended keys are ignored; a line holds at most 255 characters.
-inline constexpr std::size_t max_line_length = 255;
-std::string read_typed_line(Screen& screen, Keyboard& keyboard);
-
+// The prompt at the cursor, then the typed line: typed keys are echoed at the
+// cursor; Backspace removes the last character (never the prompt) and Enter ends
+// the line with a line end. Other control keys and extended keys are ignored; a
+// line holds at most 255 characters.
 std::string line_input_text(Screen& screen, Keyboard& keyboard, std::string_view prompt,
                             PromptForm form);
 float line_input_single(Screen& screen, Keyboard& keyboard, std::string_view prompt,
