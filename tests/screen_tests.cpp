@@ -58,9 +58,8 @@ TEST_F(ScreenTest, IllegalFunctionCalls) {
     expect_error(5, [&] { screen.set_colours(7, 1); }); // text mode
     screen.switch_mode(DisplayMode::TwoColour);
     expect_error(5, [&] { screen.set_colours(7, 1); });
-    for (auto [row, column] :
-         std::array<std::pair<int, int>, 4>{{{0, 1}, {26, 1}, {1, 0}, {1, 81}}})
-        expect_error(5, [&] { screen.locate(row, column); });
+    for (const auto& place : std::array<std::pair<int, int>, 4>{{{0, 1}, {26, 1}, {1, 0}, {1, 81}}})
+        expect_error(5, [&] { screen.locate(place.first, place.second); });
     screen.locate(25, 80);
     EXPECT_EQ(screen.cursor_row(), 25);
 }
