@@ -101,4 +101,11 @@ std::uint32_t VirtualDisplay::shown_rgb(std::uint8_t colour) const {
     return pc_palette[colour == 0 ? m_background & 15 : colour & 15];
 }
 
+std::array<std::uint32_t, 16> VirtualDisplay::shown_palette() const {
+    std::array<std::uint32_t, 16> shown{};
+    for (std::size_t colour = 0; colour < shown.size(); ++colour)
+        shown[colour] = shown_rgb(static_cast<std::uint8_t>(colour));
+    return shown;
+}
+
 } // namespace sm::platform

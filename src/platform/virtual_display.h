@@ -64,6 +64,8 @@ class VirtualDisplay {
     // 0xRRGGBB of a colour number as it is shown now (colour 0 in the background
     // colour in the 16-colour mode).
     std::uint32_t shown_rgb(std::uint8_t colour) const;
+    // The same for every colour number 0-15, for turning the whole picture into RGB.
+    std::array<std::uint32_t, 16> shown_palette() const;
     // Changes whenever anything visible changes, so a backend presents only then.
     std::uint64_t generation() const { return m_generation; }
 

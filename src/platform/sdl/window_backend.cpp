@@ -258,9 +258,7 @@ void WindowBackend::present() {
     m_shown_generation = m_display.generation();
     m_redraw_needed = false;
 
-    std::array<std::uint32_t, 16> shown{};
-    for (std::uint8_t colour = 0; colour < shown.size(); ++colour)
-        shown[colour] = m_display.shown_rgb(colour);
+    const std::array<std::uint32_t, 16> shown = m_display.shown_palette();
     for (int y = 0; y < VirtualDisplay::height_px; ++y)
         for (int x = 0; x < VirtualDisplay::width_px; ++x)
             m_picture_rgb[static_cast<std::size_t>(y) * VirtualDisplay::width_px + x] =

@@ -18,9 +18,7 @@ std::optional<std::string> write_png(const VirtualDisplay& display,
                                      const std::filesystem::path& path) {
     constexpr int width = VirtualDisplay::width_px;
     constexpr int height = VirtualDisplay::height_px;
-    std::array<std::uint32_t, 16> shown{};
-    for (int colour = 0; colour < 16; ++colour)
-        shown[colour] = display.shown_rgb(static_cast<std::uint8_t>(colour));
+    const std::array<std::uint32_t, 16> shown = display.shown_palette();
 
     std::vector<png_byte> rgb(std::size_t(width) * height * 3);
     std::size_t at = 0;
