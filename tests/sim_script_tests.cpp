@@ -314,6 +314,9 @@ TEST(SimHolding, TheEndAndWhatMayFollowIt) {
         {"key q\nexpect-end 3\nkey x\n", true, 1, ":3:"},
         {"key q\nexpect-end 3\nexpect-file NO-SUCH.DAT none\n", true, 3, ""},
         {"key q\nexpect-end 3\nexpect-file NO-SUCH.DAT \"\"\n", true, 1, ":3:"},
+        {"key q\nexpect-file NO-SUCH.DAT none\n", true, 3, ""},
+        {"key q\nexpect-file NO-SUCH.DAT \"\"\n", true, 1, ":2:"},
+        {"key q\nexpect-file NO-SUCH.DAT none\nexpect-end 3\n", true, 1, ":3:"},
         {"key q\nwait\n", true, 1, ":2:"},
         {"key q\nmouse 1 1 1\nexpect-end 3\n", true, 3, ""},
     };

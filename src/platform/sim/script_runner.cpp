@@ -239,10 +239,12 @@ int ScriptRunner::after_end(int program_status) {
     if (m_holding) {
         const ScriptLine& line = m_script.lines[m_next];
         // A pointer line has had its effect, and the program may well have ended on
-        // it: the line after it may still check the end.
+        // it: the line after it may still check the end. A file check waits for the
+        // end as well as for input, and is made below.
         if (std::holds_alternative<MovePointer>(line.command)) {
             ++m_next;
-        } else if (!std::holds_alternative<ExpectEnd>(line.command)) {
+        } else if (!std::holds_alternative<ExpectEnd>(line.command) &&
+                   !std::holds_alternative<ExpectFile>(line.command)) {
             report(line, "expected: the program goes on\n  found:    " + ended);
             return failed_check_status;
         }
