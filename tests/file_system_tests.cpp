@@ -114,7 +114,7 @@ TEST(FileSystem, AppendsWholeLinesAfterTheContentOrAtAnEndMarkerNearTheEnd) {
         {"at the first marker of the last 128 bytes", line + "\x1A\x1A junk", line + line},
         {"a marker at exactly 128 bytes from the end counts", "ab\x1A" + std::string(127, 'y'),
          "ab" + line},
-        {"a marker further back is content", far_back, far_back + line},
+        {"a marker further back: the line goes at it, where the load reads it", far_back, line},
     };
     for (const Case& c : cases) {
         ScratchDirectory directory;
@@ -125,6 +125,53 @@ TEST(FileSystem, AppendsWholeLinesAfterTheContentOrAtAnEndMarkerNearTheEnd) {
         EXPECT_EQ(files.write_line("T, 3  15 89 5.2  40  30 "), file_error::none) << c.what;
         files.close_all();
         EXPECT_EQ(directory.read("89.DAT"), c.after) << c.what;
+    }
+}
+
+// Three runs, then two 1Ah bytes with data between and after them: the load
+// stops at the first, so lines go there, and what they drop is kept in a copy.
+TEST(FileSystem, LinesGoAtTheFirstEndMarkerAndWhatTheyDropIsKeptInACopy) {
+    const std::string runs =
+        "T, 1  2 89 3  24  0 \r\nT, 1  9 89 4  33  0 \r\nR, 1  16 89 3.1  21  0 \r\n";
+    const std::string damaged =
+        runs + "\x1A" + std::string(30, 'a') + "\x1A" + std::string(120, 'b');
+    const std::string first = "T, 2  1 89 5  40  0 ";
+    const std::string second = "T, 2  2 89 6  48  0 ";
+    ScratchDirectory directory;
+    directory.write("89.DAT", damaged);
+    directory.write("89.DAT.bak", "an older copy");
+    for (const std::string& line : {first, second}) {
+        FileSystem files;
+        files.set_current_directory(directory.path());
+        ASSERT_EQ(files.open_for_appending("89.DAT"), file_error::none);
+        ASSERT_EQ(files.write_line(line), file_error::none);
+        ASSERT_EQ(files.close_all(), file_error::none);
+    }
+    EXPECT_EQ(directory.read("89.DAT"), runs + first + "\r\n" + second + "\r\n");
+    EXPECT_EQ(directory.read("89.DAT.bak"), "an older copy");
+    EXPECT_EQ(directory.read("89.DAT.bak2"), damaged);
+    EXPECT_FALSE(fs::exists(directory.path() / "89.DAT.bak3"));
+}
+
+// A write that fails puts back the bytes from the 1Ah on as well: the file is
+// exactly as it was, and a later write still drops them.
+TEST(FileSystem, AFailedWriteLeavesTheEndMarkerAndWhatFollowsIt) {
+    const std::string runs = "T, 3  15 89 5.2  40  30 \r\n";
+    const std::string tail = "\x1Ajunk after the end mark\r\n";
+    for (const std::string& before : {runs + tail, runs + tail + std::string(200, 'z')}) {
+        ScratchDirectory directory;
+        directory.write("89.DAT", before);
+        platform::FileFaults faults;
+        FileSystem files;
+        files.set_current_directory(directory.path());
+        files.set_faults(&faults);
+        ASSERT_EQ(files.open_for_appending("89.DAT"), file_error::none);
+        faults.add(platform::FileOperation::Write, "89.DAT", ENOSPC);
+        EXPECT_EQ(files.write_line("R, 4  1 89 3  21  0 "), file_error::disk_full);
+        EXPECT_EQ(directory.read("89.DAT"), before);
+        EXPECT_EQ(files.write_line("R, 4  1 89 3  21  0 "), file_error::none);
+        files.close_all();
+        EXPECT_EQ(directory.read("89.DAT"), runs + "R, 4  1 89 3  21  0 \r\n");
     }
 }
 

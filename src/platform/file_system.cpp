@@ -94,6 +94,30 @@ int write_all_at(int descriptor, std::string_view bytes, std::int64_t offset) {
     return 0;
 }
 
+// Writes the bytes as a new file beside the one at the path: PATH.bak, or
+// PATH.bak2, PATH.bak3 and so on, never over an existing file.
+int write_copy(const std::string& path, std::string_view bytes) {
+    for (int number = 1; number < 1000; ++number) {
+        const std::string copy = path + ".bak" + (number == 1 ? "" : std::to_string(number));
+        int descriptor;
+        do
+            descriptor = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        while (descriptor < 0 && errno == EINTR);
+        if (descriptor < 0 && errno == EEXIST)
+            continue;
+        if (descriptor < 0)
+            return errno;
+        int error_number = write_all_at(descriptor, bytes, 0);
+        if (error_number == 0 && ::fsync(descriptor) != 0)
+            error_number = errno;
+        ::close(descriptor);
+        if (error_number != 0)
+            ::unlink(copy.c_str());
+        return error_number;
+    }
+    return EEXIST;
+}
+
 } // namespace
 
 std::int16_t file_error_code(int error_number, bool directory_exists) {
@@ -165,23 +189,36 @@ std::int16_t FileSystem::open_file(std::string_view name, bool for_appending) {
     m_open_name = name;
     m_append_offset = status.st_size;
     m_tail_pending = false;
-    if (for_appending && status.st_size > 0) {
-        const std::int64_t window = std::min<std::int64_t>(status.st_size, end_marker_window);
-        std::array<std::uint8_t, end_marker_window> tail{};
-        const std::int64_t start = status.st_size - window;
-        const ssize_t got =
-            ::pread(descriptor, tail.data(), static_cast<std::size_t>(window), start);
-        if (got < 0) {
-            const int error_number = errno;
+    m_copy_pending = false;
+    m_tail.clear();
+    if (for_appending)
+        if (const std::int16_t code = find_append_offset(status.st_size)) {
             close_all();
-            return code_for(error_number, name);
+            return code;
         }
-        const auto end = tail.begin() + got;
-        const auto marker = std::find(tail.begin(), end, end_marker);
+    return file_error::none;
+}
+
+std::int16_t FileSystem::find_append_offset(std::int64_t size) {
+    std::array<std::uint8_t, 4096> piece{};
+    for (std::int64_t start = 0; start < size;) {
+        const ssize_t got = ::pread(m_descriptor, piece.data(), piece.size(), start);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return code_for(errno, m_open_name);
+        }
+        if (got == 0)
+            break;
+        const auto end = piece.begin() + got;
+        const auto marker = std::find(piece.begin(), end, end_marker);
         if (marker != end) {
-            m_append_offset = start + (marker - tail.begin());
+            m_append_offset = start + (marker - piece.begin());
             m_tail_pending = true;
+            m_copy_pending = m_append_offset < size - end_marker_window;
+            break;
         }
+        start += got;
     }
     return file_error::none;
 }
@@ -208,15 +245,16 @@ std::int16_t FileSystem::write_line(std::string_view text) {
     std::string line(text);
     line += "\r\n";
     const std::int64_t before = m_append_offset;
-    auto fail = [&](int error_number) {
-        ::ftruncate(m_descriptor, before);
-        return code_for(error_number, m_open_name);
-    };
     if (m_tail_pending) {
+        if (const std::int16_t code = keep_dropped_bytes())
+            return code;
         if (::ftruncate(m_descriptor, before) != 0)
             return code_for(errno, m_open_name);
-        m_tail_pending = false;
     }
+    auto fail = [&](int error_number) {
+        restore(before);
+        return code_for(error_number, m_open_name);
+    };
     if (const int injected = injected_error(FileOperation::Write, m_open_name)) {
         // As a real failure would: part of the line reaches the file first.
         write_all_at(m_descriptor, std::string_view(line).substr(0, line.size() / 2), before);
@@ -227,7 +265,43 @@ std::int16_t FileSystem::write_line(std::string_view text) {
     if (::fsync(m_descriptor) != 0)
         return fail(errno);
     m_append_offset = before + static_cast<std::int64_t>(line.size());
+    m_tail_pending = false;
+    m_tail.clear();
     return file_error::none;
+}
+
+std::int16_t FileSystem::keep_dropped_bytes() {
+    struct stat status {};
+    if (::fstat(m_descriptor, &status) != 0)
+        return code_for(errno, m_open_name);
+    std::string file(static_cast<std::size_t>(status.st_size), '\0');
+    for (std::size_t done = 0; done < file.size();) {
+        const ssize_t got =
+            ::pread(m_descriptor, file.data() + done, file.size() - done, static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return code_for(errno, m_open_name);
+        if (got == 0) {
+            file.resize(done);
+            break;
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    if (m_copy_pending) {
+        if (const int error_number = write_copy(path_of(m_open_name), file))
+            return code_for(error_number, m_open_name);
+        m_copy_pending = false;
+    }
+    m_tail = file.substr(std::min(file.size(), static_cast<std::size_t>(m_append_offset)));
+    return file_error::none;
+}
+
+void FileSystem::restore(std::int64_t offset) {
+    ::ftruncate(m_descriptor, offset);
+    if (m_tail_pending)
+        write_all_at(m_descriptor, m_tail, offset);
+    ::fsync(m_descriptor);
 }
 
 std::int16_t FileSystem::close_all() {

@@ -50,14 +50,18 @@ class FileSystem {
     // Each open first closes the file that is open, if any.
     std::int16_t open_for_reading(std::string_view name);
     // A missing file is created empty. Lines go after the existing content, or at
-    // the first byte 1Ah when one stands within the last 128 bytes.
+    // the file's first byte 1Ah when it has one, since no load reads past it. When
+    // that byte stands before the last 128 bytes, the bytes from it on are not the
+    // usual end padding: the first write keeps a copy of the whole file beside it
+    // (NAME.bak, or NAME.bak2 and so on when that exists) before it drops them.
     std::int16_t open_for_appending(std::string_view name);
 
     // Reads the next bytes of the file open for reading; got is 0 at its end.
     std::int16_t read(std::span<std::uint8_t> into, std::size_t& got);
     // Appends the text and CR LF with one write, flushed to the disk before it
-    // returns. When any of it fails, the file is cut back to its length before
-    // the write, so it never holds part of a line.
+    // returns. When any of it fails, the file is put back byte for byte as it was
+    // before the write (the bytes from a 1Ah on included), so it never holds part
+    // of a line.
     std::int16_t write_line(std::string_view text);
     // Closing when no file is open does nothing.
     std::int16_t close_all();
@@ -80,6 +84,13 @@ class FileSystem {
     // The errno injected into this operation on the named file, or 0.
     int injected_error(FileOperation operation, std::string_view name) const;
     std::int16_t open_file(std::string_view name, bool for_appending);
+    // Finds where lines go in the file just opened for appending.
+    std::int16_t find_append_offset(std::int64_t size);
+    // Before the first write: the copy of the file when it is due, and the bytes
+    // the write drops, kept to put back if it fails.
+    std::int16_t keep_dropped_bytes();
+    // After a failed write: the file as it was before it.
+    void restore(std::int64_t offset);
 
     std::string m_directory;
     FileFaults* m_faults = nullptr;
@@ -87,8 +98,11 @@ class FileSystem {
     std::string m_open_name;
     // Where the next line goes, for a file open for appending.
     std::int64_t m_append_offset = 0;
-    // The 1Ah tail is dropped at the first write, not at the open.
+    // The bytes from the 1Ah on are dropped at the first write, not at the open.
     bool m_tail_pending = false;
+    // They are more than the end padding, so a copy of the file comes first.
+    bool m_copy_pending = false;
+    std::string m_tail;
 };
 
 // The program's code for a POSIX error number. ENOENT means a missing file when
