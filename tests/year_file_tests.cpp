@@ -49,6 +49,37 @@ TEST(YearFileLine, TheWorkedExampleIsTwentySixBytesWithItsLineEnd) {
                                 "\x20\x34\x30\x20\x20\x33\x30\x20\x0D\x0A"));
 }
 
+// Which year characters a line can hold and still be read back as its run.
+TEST(YearFileLine, TellsWhichYearCharactersReadBack) {
+    struct Case {
+        std::string characters;
+        bool read_back;
+    };
+    const Case cases[] = {
+        {"89", true},
+        {"19", true},
+        {"9.", true},
+        {"X.", true},
+        {" 9", true},
+        {"9 ", true},
+        {"X,", true},
+        {",X", true},
+        {"8\"", true},
+        {"\"8", true},
+        {"  ", false},
+        {" ,", false},
+        {", ", false},
+        {",5", false},
+        {"\x1A"
+         "9",
+         false},
+        {"9\x1A", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(log::year_characters_read_back(c.characters), c.read_back)
+            << "\"" << c.characters << "\"";
+}
+
 struct Loaded {
     std::unique_ptr<YearTable> table = std::make_unique<YearTable>();
     std::optional<std::int16_t> error;

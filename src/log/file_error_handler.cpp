@@ -38,7 +38,7 @@ TrapDecision FileErrorHandler::bad_file_name() {
     screen.locate(10, 1);
     screen.print("** ERROR - Invalid file name", PrintEnd::LineEnd);
     screen.locate(8, 1);
-    m_program.year_table.year_file_name = year_prompt_here(m_program);
+    m_program.year_table.year_file_name = year_prompt_here(m_program, m_use);
     return TrapDecision::Retry;
 }
 
@@ -74,7 +74,7 @@ TrapDecision FileErrorHandler::file_not_found() {
         const char key = read_choice_key();
         if (key == 'N') {
             auto& name = m_program.year_table.year_file_name;
-            name = year_prompt(m_program);
+            name = year_prompt(m_program, YearUse::Writing);
             // A year file of that name keeps its runs: the new ones go after them.
             // A failure here is not trapped again.
             try {
@@ -86,7 +86,7 @@ TrapDecision FileErrorHandler::file_not_found() {
             return TrapDecision::GoOn;
         }
         if (key == 'O') {
-            m_program.year_table.year_file_name = year_prompt(m_program);
+            m_program.year_table.year_file_name = year_prompt(m_program, YearUse::Reading);
             return TrapDecision::Retry;
         }
     }

@@ -3,6 +3,7 @@
 // to the general error handler.
 #pragma once
 
+#include "log/year_prompt.h"
 #include "program.h"
 #include "services/runtime_error.h"
 #include "shell/error_traps.h"
@@ -11,7 +12,9 @@ namespace sm::log {
 
 class FileErrorHandler {
   public:
-    explicit FileErrorHandler(Program& program) : m_program(program) {}
+    // The use of the year file its caller works on: the year asked again after a
+    // bad name is for that use.
+    FileErrorHandler(Program& program, YearUse use) : m_program(program), m_use(use) {}
 
     // 64: asks for the year again, then Retry. 71: C Retry, Q ends the program at
     // once. 53: lists the year files; O asks for the year and gives Retry, N asks
@@ -28,6 +31,7 @@ class FileErrorHandler {
     char read_choice_key();
 
     Program& m_program;
+    YearUse m_use;
 };
 
 } // namespace sm::log

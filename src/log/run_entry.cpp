@@ -53,9 +53,9 @@ void enter_runs(Program& program, FileErrorHandler& handler, bool clear_first) {
 } // namespace
 
 void run_entry(Program& program) {
-    FileErrorHandler handler(program);
+    FileErrorHandler handler(program, YearUse::Writing);
     auto& table = program.year_table;
-    table.year_file_name = year_prompt(program);
+    table.year_file_name = year_prompt(program, YearUse::Writing);
     const bool opened = run_retryable_step(
         location::entry_open,
         [&] { open_for_appending(program.file_system, table.year_file_name); }, handler);
@@ -63,7 +63,7 @@ void run_entry(Program& program) {
 }
 
 void run_entry_for_new_year(Program& program) {
-    FileErrorHandler handler(program);
+    FileErrorHandler handler(program, YearUse::Writing);
     enter_runs(program, handler, false);
 }
 

@@ -1,6 +1,9 @@
 #include "log/year_file_line.h"
 
+#include "log/year_file_reader.h"
 #include "services/number_text.h"
+#include "services/numeric_value.h"
+#include "services/runtime_error.h"
 #include "services/text_ops.h"
 
 namespace sm::log {
@@ -23,6 +26,21 @@ std::string year_file_line(const EntryValues& run, std::string_view year_charact
     line += number_text(run.minutes) + ' ';
     line += number_text(run.seconds) + ' ';
     return line;
+}
+
+bool year_characters_read_back(std::string_view year_characters) {
+    const EntryValues probe{"T", 3, 15, 5.2f, 40, 30};
+    const std::string line = year_file_line(probe, year_characters) + "\r\n";
+    MemoryBytes bytes(line);
+    YearFileReader reader(bytes);
+    try {
+        const YearRun run = reader.read_run();
+        return reader.end_of_data() && run.year == services::numeric_value(year_characters) &&
+               run.miles == probe.miles && run.minutes == probe.minutes &&
+               run.seconds == probe.seconds;
+    } catch (const services::RuntimeError&) {
+        return false;
+    }
 }
 
 } // namespace sm::log

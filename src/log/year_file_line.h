@@ -18,4 +18,12 @@ std::string year_characters(std::string_view year_file_name);
 // minutes and the seconds as number text with a blank after each.
 std::string year_file_line(const EntryValues& run, std::string_view year_characters);
 
+// Whether a line with these year characters reads back as the run it was written
+// from: the year field is then read as these two characters are, and the fields
+// after it stay in step. Blanks and commas can merge the year with the distance
+// ("  " or ", "), a comma in front can move the field (",5" reads as 5), and a 1Ah
+// ends the data. The run entry takes no distance below 0, so a line always has a
+// blank after the year characters.
+bool year_characters_read_back(std::string_view year_characters);
+
 } // namespace sm::log

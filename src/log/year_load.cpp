@@ -34,11 +34,11 @@ void say_runs_left_over(Program& program) {
 
 void year_load(Program& program) {
     using shell::run_retryable_step;
-    FileErrorHandler handler(program);
+    FileErrorHandler handler(program, YearUse::Reading);
     auto& table = program.year_table;
     auto& files = program.file_system;
 
-    table.year_file_name = year_prompt(program);
+    table.year_file_name = year_prompt(program, YearUse::Reading);
     if (!run_retryable_step(
             location::load_open, [&] { open_for_reading(files, table.year_file_name); }, handler))
         enter_new_year(program);
