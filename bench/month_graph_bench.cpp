@@ -1,7 +1,7 @@
 // Drawing the month graph from a full year: 365 runs, 31 of them in the month
 // shown, chosen with the picker; in both graphics modes.
 #include "report_bench_year.h"
-#include "reports/month_graph.h"
+#include "screens/reports/month_graph.h"
 
 #include <benchmark/benchmark.h>
 

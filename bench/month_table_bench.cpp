@@ -1,7 +1,7 @@
 // The month table of a 31-run month from a full year, typed at the month
 // prompt, in both graphics modes. The 31st run takes a second page.
 #include "report_bench_year.h"
-#include "reports/month_table.h"
+#include "screens/reports/month_table.h"
 
 #include <benchmark/benchmark.h>
 

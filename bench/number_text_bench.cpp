@@ -1,8 +1,8 @@
 // Number text of a million mixed values: the 16-bit integers and single-precision
 // values of a year file and of the report screens, small and large, fixed and
 // exponent forms.
+#include "numbers/number_text.h"
 #include "services/formatted_print.h"
-#include "services/number_text.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,9 +55,9 @@ void number_text_of_a_million_mixed_values(benchmark::State& state) {
     for (auto _ : state) {
         std::size_t length = 0;
         for (const float value : values.singles)
-            length += sm::services::number_text(value).size();
+            length += sm::numbers::number_text(value).size();
         for (const std::int16_t value : values.integers)
-            length += sm::services::number_text(value).size();
+            length += sm::numbers::number_text(value).size();
         benchmark::DoNotOptimize(length);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(value_count));

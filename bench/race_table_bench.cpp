@@ -1,7 +1,7 @@
 // The race table of a full year with 68 races, two full pages, in both graphics
 // modes.
 #include "report_bench_year.h"
-#include "reports/race_table.h"
+#include "screens/reports/race_table.h"
 
 #include <benchmark/benchmark.h>
 

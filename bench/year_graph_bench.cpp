@@ -1,6 +1,6 @@
 // The year graph of a full year in both graphics modes.
 #include "report_bench_year.h"
-#include "reports/year_graph.h"
+#include "screens/reports/year_graph.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,14 +1,13 @@
 // Any bytes as a text for the numeric value, as an answer for each line input
 // item, and as keys typed into line input on the screen: a value or a refusal,
 // never a run-time error, a crash, a hang or undefined behaviour.
-#include "platform/host.h"
+#include "../tests/test_host.h"
+#include "app/composition.h"
+#include "numbers/number_text.h"
+#include "numbers/numeric_value.h"
+#include "numbers/runtime_error.h"
 #include "platform/virtual_display.h"
-#include "services/keyboard.h"
 #include "services/line_input.h"
-#include "services/number_text.h"
-#include "services/numeric_value.h"
-#include "services/runtime_error.h"
-#include "services/screen.h"
 
 #include <cmath>
 #include <cstddef>
@@ -28,27 +27,8 @@ void require(bool condition) {
 
 struct KeysRunOut {};
 
-// Serves the bytes as key codes, then ends the run.
-class ByteHost : public platform::Host {
-  public:
-    explicit ByteHost(std::string_view keys) : m_keys(keys) {}
-
-    std::optional<std::uint8_t> poll_key_code() override {
-        ++m_clock_ms;
-        if (m_next == m_keys.size())
-            throw KeysRunOut{};
-        return static_cast<std::uint8_t>(m_keys[m_next++]);
-    }
-    std::int64_t milliseconds() override { return m_clock_ms; }
-
-  private:
-    std::string_view m_keys;
-    std::size_t m_next = 0;
-    std::int64_t m_clock_ms = 0;
-};
-
 void check_conversions(std::string_view text) {
-    const float value = services::numeric_value(text);
+    const float value = numbers::numeric_value(text);
     require(std::isfinite(value));
 
     const auto single = services::convert_single_answer(text);
@@ -63,21 +43,24 @@ void check_conversions(std::string_view text) {
     services::convert_text_answer(text);
 
     // A number text read back gives a value whose number text reads back as itself.
-    const float written = services::numeric_value(services::number_text(value));
-    require(services::numeric_value(services::number_text(written)) == written);
+    const float written = numbers::numeric_value(numbers::number_text(value));
+    require(numbers::numeric_value(numbers::number_text(written)) == written);
 }
 
 void type_into_line_input(std::string_view bytes) {
     if (bytes.size() < 3)
         return;
-    static platform::VirtualDisplay display;
-    display.clear();
-    services::Screen screen(display);
+    platform::VirtualDisplay display;
+    tests::TestHost host;
+    host.type(bytes.substr(3));
+    host.on_empty_poll = [] { throw KeysRunOut{}; };
+    platform::MouseDriver driver(false, 0, 0);
+    app::ProgramParts parts({display, host, driver});
+    services::Screen& screen = parts.screen();
+    services::Keyboard& keyboard = parts.keyboard();
     screen.locate(1 + static_cast<std::uint8_t>(bytes[0]) % 25,
                   1 + static_cast<std::uint8_t>(bytes[1]) % 80);
     const auto kind = static_cast<std::uint8_t>(bytes[2]) % 3;
-    ByteHost host(bytes.substr(3));
-    services::Keyboard keyboard(host);
     const auto form = kind == 0 ? services::PromptForm::Plain : services::PromptForm::Question;
     try {
         if (kind == 0)
@@ -87,7 +70,7 @@ void type_into_line_input(std::string_view bytes) {
         else
             services::line_input_integer(screen, keyboard, "SECONDS ", form);
     } catch (const KeysRunOut&) {
-    } catch (const services::RuntimeError&) {
+    } catch (const numbers::RuntimeError&) {
         std::abort();
     }
 }

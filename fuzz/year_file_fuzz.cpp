@@ -1,10 +1,10 @@
 // Any bytes as a year file: the load gives a table or one of the program's error
 // codes, never a crash, a hang or a write past the last slot. The first byte
 // chooses how many bytes each read hands out, so that reads end anywhere.
-#include "log/table_fill.h"
-#include "log/year_file_reader.h"
-#include "log/year_table.h"
-#include "services/runtime_error.h"
+#include "numbers/runtime_error.h"
+#include "year_data/table_fill.h"
+#include "year_data/year_file_reader.h"
+#include "year_data/year_table.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -13,7 +13,7 @@
 
 namespace {
 
-using sm::log::slots;
+using sm::year_data::slots;
 
 void check(bool condition) {
     if (!condition)
@@ -25,16 +25,16 @@ void check(bool condition) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
-    static auto table = std::make_unique<sm::log::YearTable>();
+    static auto table = std::make_unique<sm::year_data::YearTable>();
     const std::size_t piece_size = data[0] % 64 + 1;
     const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
-    sm::log::MemoryBytes source(bytes, piece_size);
-    sm::log::YearFileReader reader(source);
+    sm::year_data::MemoryBytes source(bytes, piece_size);
+    sm::year_data::YearFileReader reader(source);
     try {
-        sm::log::load_year_table(*table, reader);
-    } catch (const sm::services::RuntimeError& error) {
-        check(error.code == static_cast<std::int16_t>(sm::services::ErrorCode::Overflow) ||
-              error.code == static_cast<std::int16_t>(sm::services::ErrorCode::InputPastEndOfFile));
+        sm::year_data::load_year_table(*table, reader);
+    } catch (const sm::numbers::RuntimeError& error) {
+        check(error.code == static_cast<std::int16_t>(sm::numbers::ErrorCode::Overflow) ||
+              error.code == static_cast<std::int16_t>(sm::numbers::ErrorCode::InputPastEndOfFile));
         return 0;
     }
     const std::int16_t runs = static_cast<std::int16_t>(table->record_counter - 1);

@@ -1,12 +1,12 @@
 // The coaching screen: the pace table against its printed rows, the table key and
 // the repeat times, the distance choice by key and by click, and the advice grid.
-#include "coaching/advice_screen.h"
-#include "coaching/coaching_advice.h"
-#include "coaching/distance_choice.h"
-#include "coaching/interval_times.h"
-#include "coaching/pace_table.h"
-#include "coaching/table_key.h"
-#include "fake_host.h"
+#include "screens/coaching/advice_screen.h"
+#include "screens/coaching/coaching_advice.h"
+#include "screens/coaching/distance_choice.h"
+#include "screens/coaching/interval_times.h"
+#include "screens/coaching/pace_table.h"
+#include "screens/coaching/table_key.h"
+#include "test_host.h"
 #include "test_pc.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ namespace {
 using coaching::RaceDistance;
 using platform::DisplayMode;
 
-struct Pc : TestPc<FakeHost> {
+struct Pc : TestPc {
     explicit Pc(bool pointer = true, DisplayMode mode = DisplayMode::Color16)
         : TestPc(pointer ? Pointer::Present : Pointer::Absent) {
         program.colour_flag = mode == DisplayMode::Color16 ? -1 : 0;

@@ -1,5 +1,5 @@
 // The plan of file faults that the file services consult before each operation.
-#include "platform/file_faults.h"
+#include "platform/sim/file_faults.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 namespace sm::tests {
 namespace {
 
-using platform::FileFaults;
-using platform::FileOperation;
+using platform::sim::FileFaults;
+using platform::sim::FileOperation;
 
 TEST(FileFaults, EachFaultIsUsedUpByItsOwnOperationOnItsOwnFile) {
     FileFaults faults;

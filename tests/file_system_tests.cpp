@@ -1,7 +1,8 @@
 // The raw file access under the year files: the error codes, the append with its
 // 1Ah rule and its cut-back, and the directory search.
-#include "platform/file_faults.h"
 #include "platform/file_system.h"
+#include "platform/sim/faulty_file_calls.h"
+#include "platform/sim/file_faults.h"
 
 #include <gtest/gtest.h>
 
@@ -161,12 +162,12 @@ TEST(FileSystem, AFailedWriteLeavesTheEndMarkerAndWhatFollowsIt) {
     for (const std::string& before : {runs + tail, runs + tail + std::string(200, 'z')}) {
         ScratchDirectory directory;
         directory.write("89.DAT", before);
-        platform::FileFaults faults;
-        FileSystem files;
+        platform::sim::FileFaults faults;
+        platform::sim::FaultyFileCalls calls(faults);
+        FileSystem files(calls);
         files.set_current_directory(directory.path());
-        files.set_faults(&faults);
         ASSERT_EQ(files.open_for_appending("89.DAT"), file_error::none);
-        faults.add(platform::FileOperation::Write, "89.DAT", ENOSPC);
+        faults.add(platform::sim::FileOperation::Write, "89.DAT", ENOSPC);
         EXPECT_EQ(files.write_line("R, 4  1 89 3  21  0 "), file_error::disk_full);
         EXPECT_EQ(directory.read("89.DAT"), before);
         EXPECT_EQ(files.write_line("R, 4  1 89 3  21  0 "), file_error::none);
@@ -208,27 +209,28 @@ TEST(FileSystem, InjectedFailuresReportTheirCodesAndLeaveTheFileWhole) {
     ScratchDirectory directory;
     const std::string line = "T, 3  15 89 5.2  40  30 \r\n";
     directory.write("89.DAT", line);
-    platform::FileFaults faults;
-    FileSystem files;
+    platform::sim::FileFaults faults;
+    platform::sim::FaultyFileCalls calls(faults);
+    FileSystem files(calls);
     files.set_current_directory(directory.path());
-    files.set_faults(&faults);
 
-    faults.add(platform::FileOperation::Open, "89.DAT", EIO);
+    faults.add(platform::sim::FileOperation::Open, "89.DAT", EIO);
     EXPECT_EQ(files.open_for_appending("89.DAT"), file_error::disk_not_ready);
     ASSERT_EQ(files.open_for_appending("89.DAT"), file_error::none);
     // A failed write puts part of the line into the file first; it is cut back.
-    faults.add(platform::FileOperation::Write, "89.dat", ENOSPC);
+    faults.add(platform::sim::FileOperation::Write, "89.dat", ENOSPC);
     EXPECT_EQ(files.write_line("R, 4  1 89 3  21  0 "), file_error::disk_full);
     EXPECT_EQ(directory.read("89.DAT"), line);
     EXPECT_EQ(files.write_line("R, 4  1 89 3  21  0 "), file_error::none);
-    // A close that fails leaves the file open, so that it can be closed again.
-    faults.add(platform::FileOperation::Close, "89.DAT", EIO);
+    // A close that fails reports it; the file is closed all the same, as a
+    // descriptor is after a failed close, and closing again does nothing.
+    faults.add(platform::sim::FileOperation::Close, "89.DAT", EIO);
     EXPECT_EQ(files.close_all(), file_error::disk_not_ready);
-    EXPECT_TRUE(files.file_open());
+    EXPECT_FALSE(files.file_open());
     EXPECT_EQ(files.close_all(), file_error::none);
     EXPECT_EQ(directory.read("89.DAT"), line + "R, 4  1 89 3  21  0 \r\n");
 
-    faults.add(platform::FileOperation::Read, "89.DAT", ENOENT);
+    faults.add(platform::sim::FileOperation::Read, "89.DAT", ENOENT);
     ASSERT_EQ(files.open_for_reading("89.DAT"), file_error::none);
     std::uint8_t piece[8];
     std::size_t got = 0;

@@ -1,8 +1,8 @@
 // Formatted print through templates: fields, literals, the template's sequence,
 // half-up rounding on the stored value's digits, the overflow form and the errors.
+#include "numbers/runtime_error.h"
 #include "platform/virtual_display.h"
 #include "services/formatted_print.h"
-#include "services/runtime_error.h"
 #include "services/screen.h"
 
 #include <gtest/gtest.h>
@@ -105,7 +105,7 @@ TEST(FormattedPrint, TemplateSequence) {
 int error_code(const char* format_template, std::vector<FormatItem> items) {
     try {
         formatted_text(format_template, items);
-    } catch (const services::RuntimeError& error) {
+    } catch (const numbers::RuntimeError& error) {
         return error.code;
     }
     return 0;

@@ -1,10 +1,10 @@
 // Line input: the answer conversions, and what the screen shows for typed,
 // edited, refused and accepted answers, including the scroll at row 24.
-#include "fake_host.h"
 #include "platform/virtual_display.h"
 #include "services/keyboard.h"
 #include "services/line_input.h"
 #include "services/screen.h"
+#include "test_pc.h"
 
 #include <gtest/gtest.h>
 
@@ -125,10 +125,11 @@ class LineInputScreen : public ::testing::Test {
         EXPECT_EQ(screen.cursor_column(), column);
     }
 
-    FakeHost host;
-    VirtualDisplay display;
-    services::Screen screen{display};
-    services::Keyboard keyboard{host};
+    TestPc pc;
+    TestHost& host = pc.host;
+    VirtualDisplay& display = pc.display;
+    services::Screen& screen = pc.screen;
+    services::Keyboard& keyboard = pc.keyboard;
 };
 
 TEST_F(LineInputScreen, AcceptedAnswerInTheQuestionForm) {

@@ -1,10 +1,10 @@
 // The month graph: its layout arithmetic, the gathering of a month's runs, and
 // the drawn screen's pixels and text cells in both graphics modes.
-#include "reports/distance_class.h"
-#include "reports/month_graph.h"
-#include "reports/month_graph_layout.h"
-#include "reports/month_runs.h"
-#include "services/runtime_error.h"
+#include "numbers/runtime_error.h"
+#include "screens/reports/distance_class.h"
+#include "screens/reports/month_graph.h"
+#include "screens/reports/month_graph_layout.h"
+#include "screens/reports/month_runs.h"
 #include "test_pc.h"
 
 #include <gtest/gtest.h>
@@ -95,9 +95,9 @@ struct LoggedRun {
     float pace;
 };
 
-log::YearTable table_of(const std::vector<LoggedRun>& runs) {
-    log::YearTable table;
-    table.slot_count = log::slots;
+year_data::YearTable table_of(const std::vector<LoggedRun>& runs) {
+    year_data::YearTable table;
+    table.slot_count = year_data::slots;
     table.year_file_name = "89.DAT";
     int slot = 1;
     for (const LoggedRun& run : runs) {
@@ -172,61 +172,26 @@ TEST(MonthRuns, PaceBeyondTheIntegerRangeIsAnOverflow) {
     try {
         reports::gather_month_runs(table_of({{3, 1, 1, 40000}}), 3);
         ADD_FAILURE() << "no overflow";
-    } catch (const services::RuntimeError& error) {
+    } catch (const numbers::RuntimeError& error) {
         EXPECT_EQ(error.code, 6);
     }
 }
 
-// A host that hands the test each step when the program has waited long enough
-// for anything timed to be over; the clock moves 1 ms a poll.
-class StepHost : public platform::Host {
-  public:
-    std::deque<std::function<void()>> steps;
-    std::function<bool()> at_closing_wait;
-    std::deque<std::uint8_t> keys;
-    int polls = 0;
-
-    std::optional<std::uint8_t> poll_key_code() override {
-        if (++polls > 1000000)
-            throw std::runtime_error("the screen waits for input the test never gives");
-        if (keys.empty()) {
-            if (at_closing_wait && at_closing_wait()) {
-                keys.push_back(' ');
-            } else if (!steps.empty() && polls - m_last_step_poll >= 2000) {
-                m_last_step_poll = polls;
-                auto step = std::move(steps.front());
-                steps.pop_front();
-                step();
-            }
-        }
-        if (keys.empty())
-            return std::nullopt;
-        const std::uint8_t code = keys.front();
-        keys.pop_front();
-        return code;
-    }
-    std::int64_t milliseconds() override { return polls; }
-
-    void type(std::string_view text) {
-        for (char c : text)
-            keys.push_back(static_cast<std::uint8_t>(c));
-    }
-
-  private:
-    int m_last_step_poll = -2000;
-};
-
-struct GraphPc : TestPc<StepHost> {
+// Each step comes when the program has waited long enough for anything timed
+// to be over.
+struct GraphPc : TestPc {
     explicit GraphPc(platform::DisplayMode mode, Pointer pointer = Pointer::Present)
         : TestPc(pointer) {
         enter(mode);
+        host.step_gap_polls = 2000;
+        host.stall_limit = 1000000;
         // The closing wait is the one poll with the prompt on row 25.
-        host.at_closing_wait = [this] {
+        host.on_empty_poll = [this] {
             if (text_on(display, 25, 50, 24) != "TYPE ANY KEY TO CONTINUE")
-                return false;
+                return;
             shown = display;
             ++closing_waits;
-            return true;
+            host.press(' ');
         };
     }
 

@@ -1,6 +1,6 @@
 // The month picker: its bands, the box and its moves, the digit keys with the
 // window for a second digit, clicks, and the month decided from 1 upwards.
-#include "reports/month_picker.h"
+#include "screens/reports/month_picker.h"
 #include "test_pc.h"
 
 #include <gtest/gtest.h>
@@ -16,37 +16,12 @@ namespace {
 
 using platform::DisplayMode;
 
-// A host whose keys and pointer change at given key polls; the clock moves 1 ms a poll.
-class TimedHost : public platform::Host {
-  public:
-    // Runs before the poll of that number (counted from 1) is served.
-    std::map<int, std::function<void()>> at_poll;
-    std::deque<std::uint8_t> keys;
-    int polls = 0;
-
-    std::optional<std::uint8_t> poll_key_code() override {
-        ++polls;
-        if (polls > 100000)
-            throw std::runtime_error("the picker never ended");
-        if (const auto event = at_poll.find(polls); event != at_poll.end())
-            event->second();
-        if (keys.empty())
-            return std::nullopt;
-        const std::uint8_t code = keys.front();
-        keys.pop_front();
-        return code;
-    }
-    std::int64_t milliseconds() override { return polls; }
-};
-
-struct Picker : TestPc<TimedHost> {
+// Keys and the pointer change at given key polls.
+struct Picker : TestPc {
     explicit Picker(DisplayMode mode = DisplayMode::Color16) { enter(mode); }
 
     void type_at(int poll, std::string_view text) {
-        host.at_poll[poll] = [this, text = std::string(text)] {
-            for (char c : text)
-                host.keys.push_back(static_cast<std::uint8_t>(c));
-        };
+        host.at_poll[poll] = [this, text = std::string(text)] { host.type(text); };
     }
     void mouse_at(int poll, int x_px, int y_px, std::int16_t buttons) {
         host.at_poll[poll] = [this, x_px, y_px, buttons] {
@@ -223,7 +198,7 @@ TEST(MonthPicker, KeysThatAreNoMonthAreIgnored) {
         picker.type_at(1, key);
         picker.type_at(50, "7");
         EXPECT_EQ(picker.run(), 7) << "key code " << int(key[0]);
-        EXPECT_GE(picker.host.polls, 50);
+        EXPECT_GE(picker.host.polls(), 50);
     }
 }
 
@@ -231,14 +206,14 @@ TEST(MonthPicker, SecondDigitWindowEndsWithin2000Polls) {
     Picker picker;
     picker.type_at(1, "1");
     EXPECT_EQ(picker.run(), 1);
-    EXPECT_LT(picker.host.polls, 2000);
+    EXPECT_LT(picker.host.polls(), 2000);
 }
 
 TEST(MonthPicker, DigitsTwoToNineEndAtOnce) {
     Picker picker;
     picker.type_at(1, "3");
     EXPECT_EQ(picker.run(), 3);
-    EXPECT_EQ(picker.host.polls, 1);
+    EXPECT_EQ(picker.host.polls(), 1);
 }
 
 } // namespace

@@ -3,9 +3,9 @@
 // average rate, the month prompt.
 #include "graphics_modes.h"
 #include "report_pc.h"
-#include "reports/month_table.h"
-#include "reports/table_layout.h"
-#include "reports/table_row_printer.h"
+#include "screens/reports/month_table.h"
+#include "screens/reports/table_layout.h"
+#include "screens/reports/table_row_printer.h"
 #include "services/text_ops.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +88,7 @@ class MonthTable : public ::testing::TestWithParam<DisplayMode> {
     void run_for_month(std::string_view month) {
         pc.type(std::string(month) + "\r");
         month_table(pc.program);
-        EXPECT_TRUE(pc.host.on_wait.empty());
+        EXPECT_TRUE(pc.host.steps.empty());
     }
 
     ReportPc pc;

@@ -1,9 +1,10 @@
 // Number text and its reverse, the numeric value of a text: the exact texts, the
 // rounding on the stored value's digits, and the round trip the year file relies on.
+#include "numbers/number_text.h"
+#include "numbers/numeric_value.h"
+#include "numbers/runtime_error.h"
 #include "platform/virtual_display.h"
-#include "services/number_text.h"
-#include "services/numeric_value.h"
-#include "services/runtime_error.h"
+#include "services/number_print.h"
 #include "services/screen.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +20,8 @@
 namespace sm::tests {
 namespace {
 
-using services::number_text;
-using services::numeric_value;
+using numbers::number_text;
+using numbers::numeric_value;
 using services::PrintEnd;
 
 struct SingleCase {
@@ -79,7 +80,7 @@ TEST(NumberText, InfiniteValueIsOverflow) {
     try {
         number_text(std::numeric_limits<float>::infinity());
         ADD_FAILURE() << "no run-time error";
-    } catch (const services::RuntimeError& error) {
+    } catch (const numbers::RuntimeError& error) {
         EXPECT_EQ(error.code, 6);
     }
 }

@@ -2,8 +2,8 @@
 // pages of 34, the year without races, and the average racing rate.
 #include "graphics_modes.h"
 #include "report_pc.h"
-#include "reports/race_table.h"
-#include "reports/table_row_printer.h"
+#include "screens/reports/race_table.h"
+#include "screens/reports/table_row_printer.h"
 #include "services/text_ops.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +41,7 @@ class RaceTable : public ::testing::TestWithParam<DisplayMode> {
     }
     void run() {
         reports::race_table(pc.program);
-        EXPECT_TRUE(pc.host.on_wait.empty());
+        EXPECT_TRUE(pc.host.steps.empty());
     }
 
     ReportPc pc;

@@ -1,7 +1,7 @@
 // The display service's rules: modes, the cursor, printing positions, scrolling,
 // drawing with clipping and rounding, and capture with XOR-put.
+#include "numbers/runtime_error.h"
 #include "platform/virtual_display.h"
-#include "services/runtime_error.h"
 #include "services/screen.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +12,10 @@
 namespace sm::tests {
 namespace {
 
+using numbers::RuntimeError;
 using platform::DisplayMode;
 using platform::VirtualDisplay;
 using services::PrintEnd;
-using services::RuntimeError;
 using services::Screen;
 
 class ScreenTest : public ::testing::Test {

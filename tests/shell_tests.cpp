@@ -1,14 +1,16 @@
 // The shell's pieces that scripts cannot reach directly: the pointer call's
 // copy-back rules, the wait for a key or a click, the bands of the highlight bar,
 // and the general error handler around a failing screen.
+#include "app/error_traps.h"
+#include "numbers/runtime_error.h"
 #include "platform/pointer_driver.h"
 #include "platform/program_end.h"
 #include "platform/virtual_display.h"
-#include "program.h"
-#include "services/runtime_error.h"
-#include "shell/error_traps.h"
-#include "shell/highlight_bar.h"
-#include "shell/pointer.h"
+#include "screens/log/retried_step.h"
+#include "services/highlight_bar.h"
+#include "services/pointer.h"
+#include "services/program.h"
+#include "test_pc.h"
 
 #include <gtest/gtest.h>
 
@@ -20,26 +22,6 @@ namespace sm::tests {
 namespace {
 
 using platform::PointerRegisters;
-
-// A key queue that hands control to the test each time the program finds it empty.
-class WaitingHost : public platform::Host {
-  public:
-    std::function<void()> on_empty_poll;
-    std::deque<std::uint8_t> keys;
-
-    std::optional<std::uint8_t> poll_key_code() override {
-        if (keys.empty()) {
-            if (on_empty_poll)
-                on_empty_poll();
-            if (keys.empty())
-                return std::nullopt;
-        }
-        const std::uint8_t code = keys.front();
-        keys.pop_front();
-        return code;
-    }
-    std::int64_t milliseconds() override { return 0; }
-};
 
 // Thrown by a test to stop a program that is still waiting.
 struct StillWaiting {};
@@ -54,24 +36,17 @@ class RecordingDriver : public platform::MouseDriver {
     }
 };
 
-struct Pc {
+struct Pc : BasicTestPc<RecordingDriver> {
     explicit Pc(bool driver_installed = true, std::int16_t status = -1)
-        : driver(driver_installed, status, 2), screen(display), keyboard(host),
-          program(screen, keyboard, driver) {
+        : BasicTestPc(Pointer::Absent, driver_installed, status) {
         program.pointer_present = driver_installed ? status : 0;
     }
-    platform::VirtualDisplay display;
-    WaitingHost host;
-    RecordingDriver driver;
-    services::Screen screen;
-    services::Keyboard keyboard;
-    Program program;
 };
 
 TEST(PointerCall, ResetWithoutDriverAnswersStatusZeroAndLeavesTheOtherWords) {
     Pc pc(false);
     PointerRegisters words{0, 7, 11, 13};
-    shell::pointer_call(pc.driver, words);
+    services::pointer_call(pc.driver, words);
     EXPECT_EQ(words.function, 0);
     EXPECT_EQ(words.second, -1);
     EXPECT_EQ(words.horizontal, 11);
@@ -82,24 +57,24 @@ TEST(PointerCall, ResetWithoutDriverAnswersStatusZeroAndLeavesTheOtherWords) {
 TEST(PointerCall, CopiesBackAfterResetAndReadOnly) {
     Pc pc;
     PointerRegisters words{0, 0, 5, 6};
-    shell::pointer_call(pc.driver, words);
+    services::pointer_call(pc.driver, words);
     EXPECT_EQ(words.function, -1);
     EXPECT_EQ(words.second, 2); // buttons
     EXPECT_EQ(pc.driver.visibility_level(), -1);
 
     words = {4, 0, 62, 80};
-    shell::pointer_call(pc.driver, words);
+    services::pointer_call(pc.driver, words);
     EXPECT_EQ(words.function, 4); // nothing written back
     words = {3, 99, 0, 0};
     pc.driver.set_buttons(1);
-    shell::pointer_call(pc.driver, words);
+    services::pointer_call(pc.driver, words);
     EXPECT_EQ(words.second, 1);
     EXPECT_EQ(words.horizontal, 62);
     EXPECT_EQ(words.vertical, 80);
 
     // The program shows the pointer only right after hiding it, so it stays hidden.
-    shell::hide_pointer(pc.program);
-    shell::show_pointer_at_bar(pc.program);
+    services::hide_pointer(pc.program);
+    services::show_pointer_at_bar(pc.program);
     EXPECT_EQ(pc.driver.visibility_level(), -1);
 }
 
@@ -120,7 +95,7 @@ TEST(WaitForKeyOrClick, EndsOnAKeyOrTheLeftButtonAlone) {
         };
         bool waited_on = false;
         try {
-            shell::wait_for_key_or_click(pc.program);
+            services::wait_for_key_or_click(pc.program);
         } catch (const StillWaiting&) {
             waited_on = true;
         }
@@ -134,7 +109,7 @@ TEST(WaitForKeyOrClick, AKeyAlreadyWaitingEndsItAndIsConsumed) {
         Pc pc(pointer);
         pc.host.keys = {0, 59, 'x'}; // an extended key is taken whole
         pc.host.on_empty_poll = [] { throw StillWaiting{}; };
-        shell::wait_for_key_or_click(pc.program);
+        services::wait_for_key_or_click(pc.program);
         ASSERT_EQ(pc.host.keys.size(), 1u);
         EXPECT_EQ(pc.host.keys.front(), 'x');
     }
@@ -142,8 +117,8 @@ TEST(WaitForKeyOrClick, AKeyAlreadyWaitingEndsItAndIsConsumed) {
 
 TEST(HighlightBarBands, BoundedAndClamped) {
     const std::array<std::int16_t, 3> starts = {80, 88, 96};
-    const shell::Bands bounded{starts, 104, shell::BandKind::Bounded};
-    const shell::Bands clamped{starts, 104, shell::BandKind::Clamped};
+    const services::Bands bounded{starts, 104, services::BandKind::Bounded};
+    const services::Bands clamped{starts, 104, services::BandKind::Clamped};
     struct Case {
         std::int16_t position;
         std::optional<std::size_t> bounded_slot;
@@ -151,8 +126,8 @@ TEST(HighlightBarBands, BoundedAndClamped) {
     };
     for (const Case& c : {Case{0, {}, 0}, Case{79, {}, 0}, Case{80, 0, 0}, Case{87, 0, 0},
                           Case{88, 1, 1}, Case{103, 2, 2}, Case{104, {}, 2}, Case{199, {}, 2}}) {
-        EXPECT_EQ(shell::slot_for_position(bounded, c.position), c.bounded_slot) << c.position;
-        EXPECT_EQ(shell::slot_for_position(clamped, c.position), c.clamped_slot) << c.position;
+        EXPECT_EQ(services::slot_for_position(bounded, c.position), c.bounded_slot) << c.position;
+        EXPECT_EQ(services::slot_for_position(clamped, c.position), c.clamped_slot) << c.position;
     }
 }
 
@@ -181,10 +156,10 @@ TEST(GeneralErrorHandler, ReportsWaitsAndEndsInTextModeWithStatusZero) {
     const auto failing_screen = [](Program& program) {
         program.screen.locate(3, 3);
         program.screen.print("HALF DRAWN", services::PrintEnd::Stay);
-        throw services::RuntimeError(services::ErrorCode::DivisionByZero);
+        throw numbers::RuntimeError(numbers::ErrorCode::DivisionByZero);
     };
     try {
-        shell::run_under_general_handler(pc.program, 300, failing_screen);
+        app::run_under_general_handler(pc.program, 300, failing_screen);
         FAIL() << "the general error handler returned";
     } catch (const platform::ProgramEnd& end) {
         EXPECT_EQ(end.status, 0);
@@ -201,24 +176,24 @@ TEST(RetryableStep, CarriesOutTheHandlersDecision) {
     std::vector<std::int16_t> seen;
     const auto step = [&] {
         if (++attempts < 3)
-            throw services::RuntimeError(services::ErrorCode::DiskNotReady);
+            throw numbers::RuntimeError(numbers::ErrorCode::DiskNotReady);
     };
-    const auto retry = [&](const services::RuntimeError& error) {
+    const auto retry = [&](const numbers::RuntimeError& error) {
         seen.push_back(error.location);
-        return shell::TrapDecision::Retry;
+        return log::TrapDecision::Retry;
     };
-    EXPECT_TRUE(shell::run_retryable_step(42, step, retry));
+    EXPECT_TRUE(log::run_retryable_step(42, step, retry));
     EXPECT_EQ(attempts, 3);
     EXPECT_EQ(seen, (std::vector<std::int16_t>{42, 42}));
 
-    const auto failing = [] { throw services::RuntimeError(services::ErrorCode::DiskFull); };
-    EXPECT_FALSE(shell::run_retryable_step(
-        43, failing, [](const services::RuntimeError&) { return shell::TrapDecision::GoOn; }));
+    const auto failing = [] { throw numbers::RuntimeError(numbers::ErrorCode::DiskFull); };
+    EXPECT_FALSE(log::run_retryable_step(
+        43, failing, [](const numbers::RuntimeError&) { return log::TrapDecision::GoOn; }));
     try {
-        shell::run_retryable_step(
-            44, failing, [](const services::RuntimeError&) { return shell::TrapDecision::HandOn; });
+        log::run_retryable_step(
+            44, failing, [](const numbers::RuntimeError&) { return log::TrapDecision::HandOn; });
         FAIL();
-    } catch (const services::RuntimeError& error) {
+    } catch (const numbers::RuntimeError& error) {
         EXPECT_EQ(error.code, 61);
         EXPECT_EQ(error.location, 44);
     }

@@ -92,7 +92,7 @@ TEST(SimScriptParser, CommandFields) {
     EXPECT_FALSE(std::get<ExpectFile>(script.lines[2].command).bytes);
     EXPECT_EQ(std::get<ExpectFile>(script.lines[3].command).bytes, "T\r\n");
     const auto& full = std::get<InjectFault>(script.lines[4].command);
-    EXPECT_EQ(full.operation, platform::FileOperation::Write);
+    EXPECT_EQ(full.operation, platform::sim::FileOperation::Write);
     EXPECT_EQ(full.error_number, ENOSPC);
     EXPECT_EQ(full.times, 1);
     const auto& denied = std::get<InjectFault>(script.lines[5].command);

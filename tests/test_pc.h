@@ -1,13 +1,12 @@
-// A PC for unit tests: the virtual display, a host of the test's choosing, a
-// mouse driver, and the services and program state over them, with ways to read
-// the text grid back.
+// A PC for unit tests: the virtual display, the test host, a mouse driver, and
+// the services and program state put together over them as the programs do, with
+// ways to read the text grid back.
 #pragma once
 
+#include "app/composition.h"
 #include "platform/pointer_driver.h"
 #include "platform/virtual_display.h"
-#include "program.h"
-#include "services/keyboard.h"
-#include "services/screen.h"
+#include "test_host.h"
 
 #include <string>
 
@@ -33,9 +32,12 @@ inline int text_colour_on(const platform::VirtualDisplay& display, int row, int 
     return 0;
 }
 
-template <typename HostType> struct TestPc {
-    explicit TestPc(Pointer pointer = Pointer::Present)
-        : driver(true, -1, 2), screen(display), keyboard(host), program(screen, keyboard, driver) {
+// The driver is a MouseDriver, or a test's own kind of one.
+template <typename Driver = platform::MouseDriver> struct BasicTestPc {
+    explicit BasicTestPc(Pointer pointer = Pointer::Present, bool driver_installed = true,
+                         std::int16_t driver_status = -1)
+        : driver(driver_installed, driver_status, 2), parts({display, host, driver}),
+          screen(parts.screen()), keyboard(parts.keyboard()), program(parts.program()) {
         program.pointer_present = pointer == Pointer::Present ? -1 : 0;
     }
 
@@ -56,11 +58,14 @@ template <typename HostType> struct TestPc {
     }
 
     platform::VirtualDisplay display;
-    HostType host;
-    platform::MouseDriver driver;
-    services::Screen screen;
-    services::Keyboard keyboard;
-    Program program;
+    TestHost host;
+    Driver driver;
+    app::ProgramParts parts;
+    services::Screen& screen;
+    services::Keyboard& keyboard;
+    Program& program;
 };
+
+using TestPc = BasicTestPc<>;
 
 } // namespace sm::tests

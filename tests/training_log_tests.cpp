@@ -1,14 +1,14 @@
 // The training log's screens where a script cannot reach: the directory
 // listing's cells and free-space line, a load that finds more runs than slots,
 // and a report whose year load ends in a new year.
-#include "fake_host.h"
-#include "log/directory_listing.h"
-#include "log/year_load.h"
+#include "app/error_traps.h"
 #include "platform/pointer_driver.h"
 #include "platform/virtual_display.h"
-#include "program.h"
+#include "screens/log/directory_listing.h"
+#include "screens/log/year_load.h"
+#include "services/program.h"
 #include "services/screen.h"
-#include "shell/error_traps.h"
+#include "test_pc.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Pc {
-    Pc() : driver(false, 0, 0), screen(display), keyboard(host), program(screen, keyboard, driver) {
+struct Pc : TestPc {
+    Pc() : TestPc(Pointer::Absent, false, 0) {
         std::string pattern = (fs::temp_directory_path() / "sm-log-XXXXXX").string();
         directory = ::mkdtemp(pattern.data());
         program.file_system.set_current_directory(directory.string());
@@ -51,12 +51,6 @@ struct Pc {
         return {std::istreambuf_iterator<char>(file), {}};
     }
 
-    platform::VirtualDisplay display;
-    FakeHost host;
-    platform::MouseDriver driver;
-    services::Screen screen;
-    services::Keyboard keyboard;
-    Program program;
     fs::path directory;
 };
 
@@ -123,7 +117,7 @@ TEST(YearLoad, ANewYearCreatedFromAReportLeavesTheReportForTheMainMenu) {
     pc.host.type("CR");                      // correct, then back
     bool report_went_on = false;
 
-    shell::run_under_general_handler(pc.program, 300, [&](Program& program) {
+    app::run_under_general_handler(pc.program, 300, [&](Program& program) {
         if (program.year_table.record_counter == 0)
             log::year_load(program);
         report_went_on = true;

@@ -1,11 +1,11 @@
 // The year file: its lines byte for byte, the reading rules and the load of the
 // year table with its derived paces.
-#include "log/entry_values.h"
-#include "log/table_fill.h"
-#include "log/year_file_line.h"
-#include "log/year_file_reader.h"
-#include "log/year_table.h"
-#include "services/runtime_error.h"
+#include "numbers/runtime_error.h"
+#include "year_data/entry_values.h"
+#include "year_data/table_fill.h"
+#include "year_data/year_file_line.h"
+#include "year_data/year_file_reader.h"
+#include "year_data/year_table.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +16,10 @@
 namespace sm::tests {
 namespace {
 
-using log::EntryValues;
-using log::MemoryBytes;
-using log::YearFileReader;
-using log::YearTable;
+using year_data::EntryValues;
+using year_data::MemoryBytes;
+using year_data::YearFileReader;
+using year_data::YearTable;
 
 TEST(YearFileLine, IsWrittenByteForByte) {
     struct Case {
@@ -38,13 +38,14 @@ TEST(YearFileLine, IsWrittenByteForByte) {
         {{"T", 1, 1, 10000000, 1, 1}, "89.DAT", "T, 1  1 89 1E+07  1  1 "},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(log::year_file_line(c.run, log::year_characters(c.file_name)), c.line)
+        EXPECT_EQ(year_data::year_file_line(c.run, year_data::year_characters(c.file_name)), c.line)
             << c.file_name << " " << c.line;
 }
 
 TEST(YearFileLine, TheWorkedExampleIsTwentySixBytesWithItsLineEnd) {
-    const std::string line =
-        log::year_file_line({"T", 3, 15, 5.2f, 40, 30}, log::year_characters("89.DAT")) + "\r\n";
+    const std::string line = year_data::year_file_line({"T", 3, 15, 5.2f, 40, 30},
+                                                       year_data::year_characters("89.DAT")) +
+                             "\r\n";
     EXPECT_EQ(line, std::string("\x54\x2C\x20\x33\x20\x20\x31\x35\x20\x38\x39\x20\x35\x2E\x32\x20"
                                 "\x20\x34\x30\x20\x20\x33\x30\x20\x0D\x0A"));
 }
@@ -76,7 +77,7 @@ TEST(YearFileLine, TellsWhichYearCharactersReadBack) {
         {"9\x1A", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(log::year_characters_read_back(c.characters), c.read_back)
+        EXPECT_EQ(year_data::year_characters_read_back(c.characters), c.read_back)
             << "\"" << c.characters << "\"";
 }
 
@@ -91,8 +92,8 @@ Loaded load(const std::string& bytes, std::size_t piece_size = 4096) {
     MemoryBytes source(bytes, piece_size);
     YearFileReader reader(source);
     try {
-        loaded.runs_left_over = log::load_year_table(*loaded.table, reader);
-    } catch (const services::RuntimeError& error) {
+        loaded.runs_left_over = year_data::load_year_table(*loaded.table, reader);
+    } catch (const numbers::RuntimeError& error) {
         loaded.error = error.code;
     }
     return loaded;
@@ -213,10 +214,10 @@ TEST(YearLoad, EmptiesTheSlotsThatAnEarlierLoadFilled) {
     const std::string two_runs = worked_line + worked_line;
     MemoryBytes two(two_runs);
     YearFileReader first(two);
-    log::load_year_table(*table, first);
+    year_data::load_year_table(*table, first);
     MemoryBytes one(worked_line);
     YearFileReader second(one);
-    log::load_year_table(*table, second);
+    year_data::load_year_table(*table, second);
     EXPECT_EQ(table->record_counter, 2);
     EXPECT_EQ(table->run_type[2], "");
     EXPECT_EQ(table->month[2], 0);
@@ -225,12 +226,12 @@ TEST(YearLoad, EmptiesTheSlotsThatAnEarlierLoadFilled) {
 }
 
 // A source whose second read fails once, as a drive that is not ready would.
-class FailingOnce : public log::ByteSource {
+class FailingOnce : public year_data::ByteSource {
   public:
     explicit FailingOnce(std::string bytes) : m_bytes(std::move(bytes)), m_memory(m_bytes, 10) {}
     std::size_t read(std::span<std::uint8_t> into) override {
         if (++m_reads == 2)
-            throw services::RuntimeError(services::ErrorCode::DiskNotReady);
+            throw numbers::RuntimeError(numbers::ErrorCode::DiskNotReady);
         return m_memory.read(into);
     }
 
@@ -244,8 +245,8 @@ TEST(YearFileReader, ReadsARunAgainFromItsStartAfterAFailedRead) {
     FailingOnce source(worked_line);
     YearFileReader reader(source);
     ASSERT_FALSE(reader.end_of_data());
-    EXPECT_THROW(reader.read_run(), services::RuntimeError);
-    const log::YearRun run = reader.read_run();
+    EXPECT_THROW(reader.read_run(), numbers::RuntimeError);
+    const year_data::YearRun run = reader.read_run();
     EXPECT_EQ(run.run_type, "T");
     EXPECT_EQ(run.day, 15);
     EXPECT_EQ(run.seconds, 30);

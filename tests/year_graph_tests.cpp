@@ -1,10 +1,10 @@
 // The year graph: the month totals, the extremes and scales from the rounded
 // values, and the screen it draws in both modes.
 #include "graphics_modes.h"
+#include "numbers/rounding.h"
 #include "report_pc.h"
-#include "reports/year_graph.h"
-#include "reports/year_graph_scales.h"
-#include "services/rounding.h"
+#include "screens/reports/year_graph.h"
+#include "screens/reports/year_graph_scales.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ TEST(YearGraphScales, TwoMonthWorkedExample) {
     EXPECT_EQ(middle_labels(scales.mileage), (std::array<float, 3>{30, 20, 10}));
 
     // The tops of the four bars, as the drawing rounds them (ties to even).
-    const auto top = [](float height) { return services::round_to_integer(bar_top_row(height)); };
+    const auto top = [](float height) { return numbers::round_to_integer(bar_top_row(height)); };
     EXPECT_EQ(top(bar_height(8.0, scales.pace)), 57);
     EXPECT_EQ(top(bar_height(15, scales.mileage)), 106);
     EXPECT_EQ(top(bar_height(7.25, scales.pace)), 99);
@@ -198,7 +198,7 @@ TEST_P(YearGraphScreen, EmptyYearDrawsTheFrameAndNoBar) {
         }
     });
     year_graph(pc.program);
-    EXPECT_TRUE(pc.host.on_wait.empty());
+    EXPECT_TRUE(pc.host.steps.empty());
 }
 
 TEST_P(YearGraphScreen, TwoMonthWorkedExampleBars) {
@@ -244,7 +244,7 @@ TEST_P(YearGraphScreen, TwoMonthWorkedExampleBars) {
         EXPECT_EQ(pc.pixel(165, 150), 0);
     });
     year_graph(pc.program);
-    EXPECT_TRUE(pc.host.on_wait.empty());
+    EXPECT_TRUE(pc.host.steps.empty());
 }
 
 TEST_P(YearGraphScreen, ZeroPaceMonthCountsButHasNoBar) {

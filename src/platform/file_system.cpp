@@ -78,9 +78,9 @@ bool matches(std::string_view pattern, std::string_view name) {
 }
 
 // Writes all bytes at the offset, carrying on after a short write.
-int write_all_at(int descriptor, std::string_view bytes, std::int64_t offset) {
+int write_all_at(FileCalls& calls, int descriptor, std::string_view bytes, std::int64_t offset) {
     while (!bytes.empty()) {
-        const ssize_t written = ::pwrite(descriptor, bytes.data(), bytes.size(), offset);
+        const ssize_t written = calls.pwrite(descriptor, bytes.data(), bytes.size(), offset);
         if (written < 0) {
             if (errno == EINTR)
                 continue;
@@ -96,21 +96,21 @@ int write_all_at(int descriptor, std::string_view bytes, std::int64_t offset) {
 
 // Writes the bytes as a new file beside the one at the path: PATH.bak, or
 // PATH.bak2, PATH.bak3 and so on, never over an existing file.
-int write_copy(const std::string& path, std::string_view bytes) {
+int write_copy(FileCalls& calls, const std::string& path, std::string_view bytes) {
     for (int number = 1; number < 1000; ++number) {
         const std::string copy = path + ".bak" + (number == 1 ? "" : std::to_string(number));
         int descriptor;
         do
-            descriptor = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            descriptor = calls.open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         while (descriptor < 0 && errno == EINTR);
         if (descriptor < 0 && errno == EEXIST)
             continue;
         if (descriptor < 0)
             return errno;
-        int error_number = write_all_at(descriptor, bytes, 0);
-        if (error_number == 0 && ::fsync(descriptor) != 0)
+        int error_number = write_all_at(calls, descriptor, bytes, 0);
+        if (error_number == 0 && calls.fsync(descriptor) != 0)
             error_number = errno;
-        ::close(descriptor);
+        calls.close(descriptor);
         if (error_number != 0)
             ::unlink(copy.c_str());
         return error_number;
@@ -147,12 +147,6 @@ std::int16_t FileSystem::code_for(int error_number, std::string_view name) const
     return file_error_code(error_number, directory_exists);
 }
 
-int FileSystem::injected_error(FileOperation operation, std::string_view name) const {
-    if (!m_faults)
-        return 0;
-    return m_faults->take(operation, name).value_or(0);
-}
-
 std::int16_t FileSystem::open_for_reading(std::string_view name) {
     return open_file(name, false);
 }
@@ -163,15 +157,13 @@ std::int16_t FileSystem::open_for_appending(std::string_view name) {
 
 std::int16_t FileSystem::open_file(std::string_view name, bool for_appending) {
     close_all();
-    if (const int injected = injected_error(FileOperation::Open, name))
-        return code_for(injected, name);
     if (name.find('\0') != std::string_view::npos)
         return file_error::bad_file_name;
     const std::string path = path_of(name);
     const int flags = for_appending ? O_RDWR | O_CREAT : O_RDONLY;
     int descriptor;
     do
-        descriptor = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+        descriptor = m_calls.open(path.c_str(), flags | O_CLOEXEC, 0666);
     while (descriptor < 0 && errno == EINTR);
     if (descriptor < 0)
         return code_for(errno, name);
@@ -182,7 +174,7 @@ std::int16_t FileSystem::open_file(std::string_view name, bool for_appending) {
     else if (!S_ISREG(status.st_mode))
         refusal = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
     if (refusal != 0) {
-        ::close(descriptor);
+        m_calls.close(descriptor);
         return code_for(refusal, name);
     }
     m_descriptor = descriptor;
@@ -202,7 +194,7 @@ std::int16_t FileSystem::open_file(std::string_view name, bool for_appending) {
 std::int16_t FileSystem::find_append_offset(std::int64_t size) {
     std::array<std::uint8_t, 4096> piece{};
     for (std::int64_t start = 0; start < size;) {
-        const ssize_t got = ::pread(m_descriptor, piece.data(), piece.size(), start);
+        const ssize_t got = m_calls.pread(m_descriptor, piece.data(), piece.size(), start);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -227,11 +219,9 @@ std::int16_t FileSystem::read(std::span<std::uint8_t> into, std::size_t& got) {
     got = 0;
     if (m_descriptor < 0)
         return file_error::bad_file_name;
-    if (const int injected = injected_error(FileOperation::Read, m_open_name))
-        return code_for(injected, m_open_name);
     ssize_t count;
     do
-        count = ::read(m_descriptor, into.data(), into.size());
+        count = m_calls.read(m_descriptor, into.data(), into.size());
     while (count < 0 && errno == EINTR);
     if (count < 0)
         return code_for(errno, m_open_name);
@@ -248,21 +238,16 @@ std::int16_t FileSystem::write_line(std::string_view text) {
     if (m_tail_pending) {
         if (const std::int16_t code = keep_dropped_bytes())
             return code;
-        if (::ftruncate(m_descriptor, before) != 0)
+        if (m_calls.ftruncate(m_descriptor, before) != 0)
             return code_for(errno, m_open_name);
     }
     auto fail = [&](int error_number) {
         restore(before);
         return code_for(error_number, m_open_name);
     };
-    if (const int injected = injected_error(FileOperation::Write, m_open_name)) {
-        // As a real failure would: part of the line reaches the file first.
-        write_all_at(m_descriptor, std::string_view(line).substr(0, line.size() / 2), before);
-        return fail(injected);
-    }
-    if (const int error_number = write_all_at(m_descriptor, line, before))
+    if (const int error_number = write_all_at(m_calls, m_descriptor, line, before))
         return fail(error_number);
-    if (::fsync(m_descriptor) != 0)
+    if (m_calls.fsync(m_descriptor) != 0)
         return fail(errno);
     m_append_offset = before + static_cast<std::int64_t>(line.size());
     m_tail_pending = false;
@@ -276,8 +261,8 @@ std::int16_t FileSystem::keep_dropped_bytes() {
         return code_for(errno, m_open_name);
     std::string file(static_cast<std::size_t>(status.st_size), '\0');
     for (std::size_t done = 0; done < file.size();) {
-        const ssize_t got =
-            ::pread(m_descriptor, file.data() + done, file.size() - done, static_cast<off_t>(done));
+        const ssize_t got = m_calls.pread(m_descriptor, file.data() + done, file.size() - done,
+                                          static_cast<off_t>(done));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -289,7 +274,7 @@ std::int16_t FileSystem::keep_dropped_bytes() {
         done += static_cast<std::size_t>(got);
     }
     if (m_copy_pending) {
-        if (const int error_number = write_copy(path_of(m_open_name), file))
+        if (const int error_number = write_copy(m_calls, path_of(m_open_name), file))
             return code_for(error_number, m_open_name);
         m_copy_pending = false;
     }
@@ -298,21 +283,19 @@ std::int16_t FileSystem::keep_dropped_bytes() {
 }
 
 void FileSystem::restore(std::int64_t offset) {
-    ::ftruncate(m_descriptor, offset);
+    m_calls.ftruncate(m_descriptor, offset);
     if (m_tail_pending)
-        write_all_at(m_descriptor, m_tail, offset);
-    ::fsync(m_descriptor);
+        write_all_at(m_calls, m_descriptor, m_tail, offset);
+    m_calls.fsync(m_descriptor);
 }
 
 std::int16_t FileSystem::close_all() {
     if (m_descriptor < 0)
         return file_error::none;
-    if (const int injected = injected_error(FileOperation::Close, m_open_name))
-        return code_for(injected, m_open_name);
     const int descriptor = m_descriptor;
     m_descriptor = -1;
     // The descriptor is gone whatever close answers; a failure only reports.
-    if (::close(descriptor) != 0 && errno != EINTR)
+    if (m_calls.close(descriptor) != 0 && errno != EINTR)
         return code_for(errno, m_open_name);
     return file_error::none;
 }

@@ -2,7 +2,7 @@
 // each failure reported as the program's own file error code (0 is success).
 #pragma once
 
-#include "platform/file_faults.h"
+#include "platform/file_calls.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -36,7 +36,8 @@ struct DirectoryEntry {
 
 class FileSystem {
   public:
-    FileSystem() = default;
+    // Through the system's own calls, or those a backend puts in front of them.
+    explicit FileSystem(FileCalls& calls = system_file_calls()) : m_calls(calls) {}
     FileSystem(const FileSystem&) = delete;
     FileSystem& operator=(const FileSystem&) = delete;
     ~FileSystem();
@@ -44,8 +45,6 @@ class FileSystem {
     // The directory that relative names are taken from; empty means the
     // process's own current directory.
     void set_current_directory(std::string path) { m_directory = std::move(path); }
-    // Failures injected by the simulator; nothing when null.
-    void set_faults(FileFaults* faults) { m_faults = faults; }
 
     // Each open first closes the file that is open, if any.
     std::int16_t open_for_reading(std::string_view name);
@@ -81,8 +80,6 @@ class FileSystem {
     std::string directory_path() const { return m_directory.empty() ? "." : m_directory; }
     std::string path_of(std::string_view name) const;
     std::int16_t code_for(int error_number, std::string_view name) const;
-    // The errno injected into this operation on the named file, or 0.
-    int injected_error(FileOperation operation, std::string_view name) const;
     std::int16_t open_file(std::string_view name, bool for_appending);
     // Finds where lines go in the file just opened for appending.
     std::int16_t find_append_offset(std::int64_t size);
@@ -93,7 +90,7 @@ class FileSystem {
     void restore(std::int64_t offset);
 
     std::string m_directory;
-    FileFaults* m_faults = nullptr;
+    FileCalls& m_calls;
     int m_descriptor = -1;
     std::string m_open_name;
     // Where the next line goes, for a file open for appending.

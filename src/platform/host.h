@@ -1,16 +1,17 @@
 // The machine under the program: its keyboard queue and its clock. A backend
-// (the window or the simulator) implements it; the program knows nothing else of it.
+// (the window, the simulator, the page) implements it; the program knows
+// nothing else of it.
 #pragma once
+
+#include "platform/clock.h"
 
 #include <cstdint>
 #include <optional>
 
 namespace sm::platform {
 
-class Host {
+class Host : public Clock {
   public:
-    virtual ~Host() = default;
-
     // Takes the oldest waiting key code, or returns nothing at once when none is
     // waiting. An extended key is queued as two codes, 0 then its PC scan code,
     // both present together. Before it returns, the backend shows the display's
@@ -18,9 +19,6 @@ class Host {
     // rest until the next input arrives. A request to close the program arrives
     // here as a thrown ProgramEnd.
     virtual std::optional<std::uint8_t> poll_key_code() = 0;
-
-    // Milliseconds on the host's clock, from an arbitrary start; never decreases.
-    virtual std::int64_t milliseconds() = 0;
 };
 
 } // namespace sm::platform

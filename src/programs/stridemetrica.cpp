@@ -1,10 +1,7 @@
 // The program in a desktop window.
+#include "app/composition.h"
 #include "platform/sdl/window_backend.h"
 #include "platform/virtual_display.h"
-#include "program.h"
-#include "services/keyboard.h"
-#include "services/screen.h"
-#include "shell/start_up.h"
 
 #include <cstdio>
 
@@ -16,8 +13,5 @@ int main() {
         std::fprintf(stderr, "stridemetrica: %s\n", opened.error.c_str());
         return 1;
     }
-    services::Screen screen(display);
-    services::Keyboard keyboard(*opened.backend);
-    Program program(screen, keyboard, opened.backend->mouse());
-    return shell::run_program(program);
+    return app::run_program({display, *opened.backend, opened.backend->mouse()});
 }

@@ -1,9 +1,6 @@
 // stridemetrica-sim: the whole program on a virtual PC, driven by a script.
+#include "app/composition.h"
 #include "platform/sim/command_line.h"
-#include "program.h"
-#include "services/keyboard.h"
-#include "services/screen.h"
-#include "shell/start_up.h"
 
 #include <string_view>
 #include <vector>
@@ -11,11 +8,7 @@
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     return sm::platform::sim::run_command_line(arguments, [](sm::platform::sim::Simulator& pc) {
-        sm::services::Screen screen(pc.display());
-        sm::services::Keyboard keyboard(pc.host());
-        sm::Program program(screen, keyboard, pc.pointer_driver());
-        program.file_system.set_current_directory(pc.directory().string());
-        program.file_system.set_faults(&pc.file_faults());
-        return sm::shell::run_program(program);
+        return sm::app::run_program({pc.display(), pc.host(), pc.pointer_driver(), pc.file_calls(),
+                                     pc.directory().string()});
     });
 }

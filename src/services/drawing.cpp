@@ -3,8 +3,8 @@
 // An image buffer holds the rectangle's width and height in its first two words,
 // then its pixels row by row, packed at the current mode's bits per pixel (4 in
 // the 16-colour mode, 1 in the two-colour mode), each row starting on a byte.
-#include "services/rounding.h"
-#include "services/runtime_error.h"
+#include "numbers/rounding.h"
+#include "numbers/runtime_error.h"
 #include "services/screen.h"
 
 #include <algorithm>
@@ -23,7 +23,7 @@ struct Point {
 };
 
 Point to_pixel(double x, double y) {
-    return {round_to_integer(x), round_to_integer(y)};
+    return {numbers::round_to_integer(x), numbers::round_to_integer(y)};
 }
 
 int bits_per_pixel(DisplayMode mode) {
@@ -113,7 +113,7 @@ void Screen::capture(double x1, double y1, double x2, double y2, std::span<std::
     Point a = to_pixel(x1, y1);
     Point b = to_pixel(x2, y2);
     if (!on_screen(a) || !on_screen(b))
-        throw RuntimeError(ErrorCode::IllegalFunctionCall);
+        throw numbers::RuntimeError(numbers::ErrorCode::IllegalFunctionCall);
     if (a.x > b.x)
         std::swap(a.x, b.x);
     if (a.y > b.y)
@@ -122,7 +122,7 @@ void Screen::capture(double x1, double y1, double x2, double y2, std::span<std::
     const int height = b.y - a.y + 1;
     const int bits = bits_per_pixel(mode());
     if (mode() == DisplayMode::Text || image.size() < words_needed(width, height, bits))
-        throw RuntimeError(ErrorCode::IllegalFunctionCall);
+        throw numbers::RuntimeError(numbers::ErrorCode::IllegalFunctionCall);
     image[0] = static_cast<std::int16_t>(width);
     image[1] = static_cast<std::int16_t>(height);
     const std::size_t stride = row_bytes(width, bits);
@@ -143,13 +143,13 @@ void Screen::capture(double x1, double y1, double x2, double y2, std::span<std::
 void Screen::xor_put(double x, double y, std::span<const std::int16_t> image) {
     const Point corner = to_pixel(x, y);
     if (image.size() < 2 || mode() == DisplayMode::Text)
-        throw RuntimeError(ErrorCode::IllegalFunctionCall);
+        throw numbers::RuntimeError(numbers::ErrorCode::IllegalFunctionCall);
     const int width = image[0];
     const int height = image[1];
     const int bits = bits_per_pixel(mode());
     if (width < 1 || height < 1 || image.size() < words_needed(width, height, bits) ||
         !on_screen(corner) || !on_screen({corner.x + width - 1, corner.y + height - 1}))
-        throw RuntimeError(ErrorCode::IllegalFunctionCall);
+        throw numbers::RuntimeError(numbers::ErrorCode::IllegalFunctionCall);
     const std::size_t stride = row_bytes(width, bits);
     const int per_byte = 8 / bits;
     const int mask = (1 << bits) - 1;

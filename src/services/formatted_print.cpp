@@ -1,7 +1,7 @@
 #include "services/formatted_print.h"
 
-#include "services/rounding.h"
-#include "services/runtime_error.h"
+#include "numbers/rounding.h"
+#include "numbers/runtime_error.h"
 
 #include <charconv>
 #include <optional>
@@ -75,7 +75,8 @@ void append_digits(std::string& out, std::uint64_t value) {
 }
 
 void append_number(std::string& out, const Field& field, double value) {
-    const DecimalDigits rounded = round_half_up_to_decimals(decimal_digits(value), field.decimals);
+    const numbers::DecimalDigits rounded =
+        numbers::round_half_up_to_decimals(numbers::decimal_digits(value), field.decimals);
     // All digits of the rounded value, the last one standing for 10^-decimals.
     std::string digits;
     if (rounded.significand != 0) {
@@ -120,7 +121,7 @@ void append_text(std::string& out, const Field& field, std::string_view text) {
 
 std::string formatted_text(std::string_view format_template, std::span<const FormatItem> items) {
     if (!has_a_field(format_template))
-        throw RuntimeError(ErrorCode::IllegalFunctionCall);
+        throw numbers::RuntimeError(numbers::ErrorCode::IllegalFunctionCall);
 
     std::string out;
     std::size_t position = 0;
@@ -132,7 +133,7 @@ std::string formatted_text(std::string_view format_template, std::span<const For
         }
         const FormatItem& item = items[index];
         if (item.is_number() != (field->kind == Field::Kind::Numeric))
-            throw RuntimeError(ErrorCode::TypeMismatch);
+            throw numbers::RuntimeError(numbers::ErrorCode::TypeMismatch);
         if (item.is_number())
             append_number(out, *field, item.number());
         else

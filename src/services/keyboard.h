@@ -18,8 +18,6 @@ class Keyboard {
     // extended key arrives as two reads, code 0 first.
     std::string read_one();
 
-    platform::Host& host() { return m_host; }
-
   private:
     platform::Host& m_host;
 };

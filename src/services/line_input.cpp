@@ -1,7 +1,7 @@
 #include "services/line_input.h"
 
-#include "services/numeric_value.h"
-#include "services/rounding.h"
+#include "numbers/numeric_value.h"
+#include "numbers/rounding.h"
 
 #include <optional>
 
@@ -18,11 +18,11 @@ bool only_blanks(std::string_view rest) {
 }
 
 // The number of a numeric answer; nothing when the answer is not one number.
-std::optional<NumberScan> number_of(std::string_view answer) {
-    const NumberScan number = scan_number(answer);
+std::optional<numbers::NumberScan> number_of(std::string_view answer) {
+    const numbers::NumberScan number = numbers::scan_number(answer);
     if (!number.found) {
         if (number.end == answer.size())
-            return NumberScan{};
+            return numbers::NumberScan{};
         return std::nullopt;
     }
     if (!only_blanks(answer.substr(number.end)))
@@ -96,7 +96,7 @@ Value line_input(Screen& screen, Keyboard& keyboard, std::string_view prompt, Pr
 } // namespace
 
 Conversion<std::string> convert_text_answer(std::string_view answer) {
-    std::string_view rest = answer.substr(skip_leading_blanks(answer));
+    std::string_view rest = answer.substr(numbers::skip_leading_blanks(answer));
     if (!rest.empty() && rest.front() == '"') {
         const std::size_t closing = rest.find('"', 1);
         if (closing == std::string_view::npos)
@@ -115,7 +115,7 @@ Conversion<float> convert_single_answer(std::string_view answer) {
     const auto number = number_of(answer);
     if (!number)
         return Refusal::RedoFromStart;
-    if (const auto value = single_value(*number))
+    if (const auto value = numbers::single_value(*number))
         return *value;
     return Refusal::Overflow;
 }
@@ -124,8 +124,8 @@ Conversion<std::int16_t> convert_integer_answer(std::string_view answer) {
     const auto number = number_of(answer);
     if (!number)
         return Refusal::RedoFromStart;
-    if (const auto value = double_value(*number)) {
-        if (const auto integer = nearest_integer(*value))
+    if (const auto value = numbers::double_value(*number)) {
+        if (const auto integer = numbers::nearest_integer(*value))
             return *integer;
     }
     return Refusal::Overflow;

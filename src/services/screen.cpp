@@ -1,6 +1,6 @@
 #include "services/screen.h"
 
-#include "services/runtime_error.h"
+#include "numbers/runtime_error.h"
 
 namespace sm::services {
 
@@ -12,7 +12,7 @@ constexpr int zone_width = 14;
 
 void Screen::switch_mode(DisplayMode mode) {
     if (!m_display.offers(mode))
-        throw RuntimeError(ErrorCode::IllegalFunctionCall);
+        throw numbers::RuntimeError(numbers::ErrorCode::IllegalFunctionCall);
     m_display.set_mode(mode);
 }
 
@@ -23,7 +23,7 @@ void Screen::clear() {
 void Screen::set_colours(int foreground, int background) {
     if (m_display.mode() != DisplayMode::Color16 || foreground < 0 || foreground > 15 ||
         background < 0 || background > 15)
-        throw RuntimeError(ErrorCode::IllegalFunctionCall);
+        throw numbers::RuntimeError(numbers::ErrorCode::IllegalFunctionCall);
     m_display.set_foreground(foreground);
     m_display.set_background(background);
 }
@@ -31,7 +31,7 @@ void Screen::set_colours(int foreground, int background) {
 void Screen::locate(int row, int column) {
     if (row < 1 || row > platform::VirtualDisplay::rows || column < 1 ||
         column > platform::VirtualDisplay::columns)
-        throw RuntimeError(ErrorCode::IllegalFunctionCall);
+        throw numbers::RuntimeError(numbers::ErrorCode::IllegalFunctionCall);
     m_display.set_cursor(row, column);
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/display_mode.h"
-#include "platform/file_faults.h"
+#include "platform/sim/file_faults.h"
 
 #include <cstdint>
 #include <optional>

@@ -2,8 +2,8 @@
 // program it runs script lines until one must hold, and it checks the end.
 #pragma once
 
-#include "platform/file_faults.h"
 #include "platform/pointer_driver.h"
+#include "platform/sim/file_faults.h"
 #include "platform/sim/script.h"
 #include "platform/virtual_display.h"
 

@@ -2,7 +2,8 @@
 // the plan of file faults, with the script run before every input operation.
 #pragma once
 
-#include "platform/file_faults.h"
+#include "platform/sim/faulty_file_calls.h"
+#include "platform/sim/file_faults.h"
 #include "platform/sim/script.h"
 #include "platform/sim/script_runner.h"
 #include "platform/sim/sim_host.h"
@@ -36,7 +37,7 @@ class Simulator {
     VirtualDisplay& display() { return m_display; }
     Host& host() { return m_host; }
     MouseDriver& pointer_driver() { return m_mouse; }
-    FileFaults& file_faults() { return m_faults; }
+    FileCalls& file_calls() { return m_file_calls; }
     const std::filesystem::path& directory() const { return m_directory; }
 
     // Runs the program, which returns its exit status or throws ProgramEnd, until
@@ -48,6 +49,7 @@ class Simulator {
     VirtualDisplay m_display;
     std::deque<std::uint8_t> m_keys;
     FileFaults m_faults;
+    FaultyFileCalls m_file_calls{m_faults};
     SimMouse m_mouse;
     SimHost m_host;
     ScriptRunner m_runner;
