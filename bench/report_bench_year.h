@@ -8,7 +8,7 @@ namespace sm::bench {
 
 // The benchmarks' argument: 1 for the 16-colour mode, 0 for the two-colour mode.
 inline platform::DisplayMode graphics_mode(std::int64_t argument) {
-    return argument == 1 ? platform::DisplayMode::Color16 : platform::DisplayMode::TwoColour;
+    return argument == 1 ? platform::DisplayMode::Colour16 : platform::DisplayMode::TwoColour;
 }
 
 inline void fill_full_year(tests::ReportPc& pc) {

@@ -25,12 +25,12 @@ using coaching::RaceDistance;
 using platform::DisplayMode;
 
 struct Pc : TestPc {
-    explicit Pc(bool pointer = true, DisplayMode mode = DisplayMode::Color16)
+    explicit Pc(bool pointer = true, DisplayMode mode = DisplayMode::Colour16)
         : TestPc(pointer ? Pointer::Present : Pointer::Absent) {
-        program.colour_flag = mode == DisplayMode::Color16 ? -1 : 0;
+        program.colour_flag = mode == DisplayMode::Colour16 ? -1 : 0;
         screen.switch_mode(mode);
         // The bar image as the main menu captures it.
-        screen.filled_box(60, 71, 560, 78, mode == DisplayMode::Color16 ? 14 : 1);
+        screen.filled_box(60, 71, 560, 78, mode == DisplayMode::Colour16 ? 14 : 1);
         screen.capture(60, 71, 560, 78, program.bar_image);
         screen.clear();
     }
@@ -205,10 +205,10 @@ TEST(AdviceScreen, EveryLineAtItsRowAndColumn) {
 }
 
 TEST(AdviceScreen, TwoDoubleFramesGreenInColourAndLitInTwoColours) {
-    for (const DisplayMode mode : {DisplayMode::Color16, DisplayMode::TwoColour}) {
+    for (const DisplayMode mode : {DisplayMode::Colour16, DisplayMode::TwoColour}) {
         Pc pc(true, mode);
         coaching::draw_advice(pc.program, coaching::pace_table.front());
-        const int frame = mode == DisplayMode::Color16 ? 2 : 1;
+        const int frame = mode == DisplayMode::Colour16 ? 2 : 1;
         // The left frames' sides at x 10, 12, 210, 212; the right ones' at 424, 426, 629, 631.
         for (const int x : {10, 12, 210, 212, 424, 426, 629, 631})
             EXPECT_EQ(pc.display.pixel(x, 100), frame) << "x " << x;
@@ -219,7 +219,7 @@ TEST(AdviceScreen, TwoDoubleFramesGreenInColourAndLitInTwoColours) {
             EXPECT_EQ(pc.display.pixel(500, y), frame);
             EXPECT_EQ(pc.display.pixel(320, y), 0); // the middle column has no frame
         }
-        if (mode == DisplayMode::Color16) {
+        if (mode == DisplayMode::Colour16) {
             EXPECT_EQ(pc.display.foreground(), 7);
             EXPECT_EQ(pc.display.background(), 1);
         }

@@ -11,10 +11,10 @@
 namespace sm::tests {
 
 inline const auto both_graphics_modes =
-    ::testing::Values(platform::DisplayMode::Color16, platform::DisplayMode::TwoColour);
+    ::testing::Values(platform::DisplayMode::Colour16, platform::DisplayMode::TwoColour);
 
 inline std::string graphics_mode_name(const ::testing::TestParamInfo<platform::DisplayMode>& info) {
-    return info.param == platform::DisplayMode::Color16 ? "SixteenColours" : "TwoColours";
+    return info.param == platform::DisplayMode::Colour16 ? "SixteenColours" : "TwoColours";
 }
 
 } // namespace sm::tests

@@ -216,10 +216,10 @@ struct GraphPc : TestPc {
 using platform::DisplayMode;
 
 TEST(MonthGraph, OneRunAtPaceSeven) {
-    for (const DisplayMode mode : {DisplayMode::Color16, DisplayMode::TwoColour}) {
+    for (const DisplayMode mode : {DisplayMode::Colour16, DisplayMode::TwoColour}) {
         GraphPc pc(mode);
         pc.run({{5, 14, 3, 7.0f}}, "5");
-        const bool colours = mode == DisplayMode::Color16;
+        const bool colours = mode == DisplayMode::Colour16;
         const int bar = colours ? 3 : 1;
         const int fore = colours ? 7 : 1;
         ASSERT_EQ(pc.closing_waits, 1);
@@ -261,7 +261,7 @@ TEST(MonthGraph, OneRunAtPaceSeven) {
 }
 
 TEST(MonthGraph, TextColoursOfTheLegendTotalAndAverage) {
-    GraphPc pc(DisplayMode::Color16);
+    GraphPc pc(DisplayMode::Colour16);
     pc.run({{5, 14, 3, 7.0f}}, "5");
     const auto ink = [&](int row, int column) { return text_colour_on(pc.shown, row, column); };
     EXPECT_EQ(ink(1, 35), 3);  // "( < 5 Miles)"
@@ -275,7 +275,7 @@ TEST(MonthGraph, TextColoursOfTheLegendTotalAndAverage) {
 }
 
 TEST(MonthGraph, HalvesRoundToEvenForTheScale) {
-    GraphPc pc(DisplayMode::Color16);
+    GraphPc pc(DisplayMode::Colour16);
     pc.run({{5, 1, 4, 6.5f}, {5, 2, 4, 7.5f}}, "5");
     EXPECT_EQ(pc.text(1, 3, 3), " 9 ");
     EXPECT_EQ(pc.text(6, 3, 3), " 8 ");
@@ -302,7 +302,7 @@ int lit_in_column(const GraphPc& pc, int x_px, int from_row, int to_row) {
 TEST(MonthGraph, DistanceClassesInBothModes) {
     // 4.99 short, 5.0 medium, 10.0 long, all at one pace: tops on row 85.
     const std::vector<LoggedRun> runs = {{6, 1, 4.99f, 8}, {6, 2, 5.0f, 8}, {6, 3, 10.0f, 8}};
-    GraphPc colour(DisplayMode::Color16);
+    GraphPc colour(DisplayMode::Colour16);
     colour.run(runs, "6");
     EXPECT_EQ(colour.pixel(66, 120), 3);
     EXPECT_EQ(colour.pixel(84, 120), 14);
@@ -355,7 +355,7 @@ TEST(MonthGraph, ThirtyOneRunsReachX609AndLabelTheThirtiethAtColumn73) {
     std::vector<LoggedRun> runs;
     for (std::int16_t day = 1; day <= 31; ++day)
         runs.push_back({8, day, 3, day % 2 == 0 ? 7.0f : 8.0f});
-    GraphPc pc(DisplayMode::Color16);
+    GraphPc pc(DisplayMode::Colour16);
     pc.run(runs, "8");
     EXPECT_EQ(pc.pixel(604, 160), 3);
     EXPECT_EQ(pc.pixel(609, 160), 3);
@@ -379,7 +379,7 @@ TEST(MonthGraph, MoreRunsThanBarsDrawsThirtyTwoAndSaysSo) {
     std::vector<LoggedRun> runs;
     for (int k = 0; k < 40; ++k)
         runs.push_back({8, static_cast<std::int16_t>(k / 2 + 1), 2, 8});
-    GraphPc pc(DisplayMode::Color16);
+    GraphPc pc(DisplayMode::Colour16);
     pc.run(runs, "8");
     EXPECT_EQ(pc.pixel(622, 160), 3);
     EXPECT_EQ(pc.pixel(627, 160), 3);
@@ -392,7 +392,7 @@ TEST(MonthGraph, MoreRunsThanBarsDrawsThirtyTwoAndSaysSo) {
 }
 
 TEST(MonthGraph, ZeroPaceRuns) {
-    GraphPc pc(DisplayMode::Color16);
+    GraphPc pc(DisplayMode::Colour16);
     pc.run({{2, 1, 3, 0}, {2, 2, 3, 0}}, "2");
     // Scale -1 to 1, bars and average on row 85.
     EXPECT_EQ(pc.text(1, 3, 3), " 1 ");
@@ -405,7 +405,7 @@ TEST(MonthGraph, ZeroPaceRuns) {
     EXPECT_EQ(pc.pixel(100, 85), 4);
     EXPECT_EQ(pc.text(12, 78, 3), "AVE");
     // Beside a real pace the zero-pace bar is the lowest: bottom -1, top 8.
-    GraphPc mixed(DisplayMode::Color16);
+    GraphPc mixed(DisplayMode::Colour16);
     mixed.run({{2, 1, 3, 0}, {2, 2, 3, 7}}, "2");
     EXPECT_EQ(mixed.text(22, 3, 3), "-1 ");
     EXPECT_EQ(mixed.text(17, 3, 6), " 1.25 ");
@@ -419,7 +419,7 @@ TEST(MonthGraph, PaceAboveANegativeBottomIsMeasuredInDoublePrecision) {
     // Adding the 1 in single precision would make it 25.5 -> row 26.
     const auto pace = static_cast<float>(31.5 / static_cast<double>(4.2f));
     EXPECT_LT(reports::pace_row_px(pace, {-1, 9}), 25.5f);
-    GraphPc pc(DisplayMode::Color16);
+    GraphPc pc(DisplayMode::Colour16);
     pc.run({{7, 1, 3, 0}, {7, 2, 4.2f, pace}}, "7");
     EXPECT_EQ(pc.text(22, 3, 3), "-1 ");
     EXPECT_EQ(pc.text(1, 3, 3), " 9 ");
@@ -431,14 +431,14 @@ TEST(MonthGraph, AverageLineNearTheTopKeepsItsLabelOnRowOne) {
     // Thirty runs at 100.5 and one at 0: scale -1 to 101, average row 6.2.
     std::vector<LoggedRun> runs(30, LoggedRun{9, 1, 3, 100.5f});
     runs.push_back({9, 2, 3, 0});
-    GraphPc pc(DisplayMode::Color16);
+    GraphPc pc(DisplayMode::Colour16);
     pc.run(runs, "9");
     EXPECT_EQ(pc.text(1, 78, 3), "AVE");
     EXPECT_EQ(pc.pixel(100, 6), 4);
 }
 
 TEST(MonthGraph, DashedQuarterLinesOverTheBars) {
-    GraphPc pc(DisplayMode::Color16);
+    GraphPc pc(DisplayMode::Colour16);
     pc.run({{5, 14, 3, 7.0f}}, "5");
     for (const int y : {42, 85, 128}) {
         EXPECT_EQ(pc.pixel(66, y), 7) << y; // over the bar
@@ -453,7 +453,7 @@ TEST(MonthGraph, DashedQuarterLinesOverTheBars) {
 }
 
 TEST(MonthGraph, MonthLineTakesTheYearFromTheFileNameNotItsDirectory) {
-    GraphPc pc(DisplayMode::Color16);
+    GraphPc pc(DisplayMode::Colour16);
     pc.program.year_table = table_of({{5, 14, 3, 7.0f}});
     pc.program.year_table.year_file_name = "ARCHIVE.DAT/80.DAT";
     pc.host.steps.push_front([&] { pc.host.type("5"); });
@@ -463,7 +463,7 @@ TEST(MonthGraph, MonthLineTakesTheYearFromTheFileNameNotItsDirectory) {
 
 TEST(MonthGraph, NoDataScreen) {
     for (const std::int16_t month : {5, 12}) {
-        GraphPc pc(DisplayMode::Color16);
+        GraphPc pc(DisplayMode::Colour16);
         pc.run({{4, 1, 3, 7}}, month == 12 ? "12" : "5");
         const std::string number = month == 12 ? " 12 " : " 5 ";
         EXPECT_EQ(pc.text(8, 29, 14 + 12),
@@ -475,7 +475,7 @@ TEST(MonthGraph, NoDataScreen) {
 }
 
 TEST(MonthGraph, PickerNumberMatchingNoMonthShowsThePickerAgain) {
-    GraphPc pc(DisplayMode::Color16);
+    GraphPc pc(DisplayMode::Colour16);
     bool picker_again = false;
     pc.host.steps.push_back([&] { pc.driver.move_to(300, 100); }); // box to July
     pc.host.steps.push_back([&] {

@@ -18,7 +18,7 @@ using platform::DisplayMode;
 
 // Keys and the pointer change at given key polls.
 struct Picker : TestPc {
-    explicit Picker(DisplayMode mode = DisplayMode::Color16) { enter(mode); }
+    explicit Picker(DisplayMode mode = DisplayMode::Colour16) { enter(mode); }
 
     void type_at(int poll, std::string_view text) {
         host.at_poll[poll] = [this, text = std::string(text)] { host.type(text); };
@@ -70,10 +70,10 @@ TEST(MonthPicker, MonthIsTriedFromOneUpwards) {
 }
 
 TEST(MonthPicker, DrawsTitleNumbersAndTheBoxOnJanuary) {
-    for (const DisplayMode mode : {DisplayMode::Color16, DisplayMode::TwoColour}) {
+    for (const DisplayMode mode : {DisplayMode::Colour16, DisplayMode::TwoColour}) {
         Picker picker(mode);
-        const int lit = mode == DisplayMode::Color16 ? 14 : 1;
-        const int text = mode == DisplayMode::Color16 ? 7 : 1;
+        const int lit = mode == DisplayMode::Colour16 ? 14 : 1;
+        const int text = mode == DisplayMode::Colour16 ? 7 : 1;
         picker.mouse_at(1, 0, 100, 0);
         picker.look_at(3, [&] {
             EXPECT_EQ(picker.text_at(7, 30, 19), "MONTH TO BE GRAPHED");
@@ -98,9 +98,9 @@ TEST(MonthPicker, DrawsTitleNumbersAndTheBoxOnJanuary) {
 }
 
 TEST(MonthPicker, BoxFollowsThePointerSidewaysAndStaysAtXZero) {
-    for (const DisplayMode mode : {DisplayMode::Color16, DisplayMode::TwoColour}) {
+    for (const DisplayMode mode : {DisplayMode::Colour16, DisplayMode::TwoColour}) {
         Picker picker(mode);
-        const int lit = mode == DisplayMode::Color16 ? 14 : 1;
+        const int lit = mode == DisplayMode::Colour16 ? 14 : 1;
         picker.mouse_at(1, 300, 5, 0);
         picker.look_at(2, [&] {
             EXPECT_TRUE(picker.box_at(296, lit));

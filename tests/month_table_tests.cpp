@@ -145,7 +145,7 @@ TEST_P(MonthTable, RunsStandInTheOrderOfTheYearTable) {
         EXPECT_EQ(pc.text_at(21, 49, 5), " 19.2");
         // (8 + 6.451613 + 7.55) / 3 = 7.333871: 7 minutes 20 seconds.
         EXPECT_EQ(pc.text_at(22, 49, 5), " 7:20");
-        if (GetParam() == DisplayMode::Color16) {
+        if (GetParam() == DisplayMode::Colour16) {
             EXPECT_EQ(pc.text_colour(4, 2), 3);
             EXPECT_EQ(pc.text_colour(5, 2), 14);
             EXPECT_EQ(pc.text_colour(6, 2), 13);

@@ -63,7 +63,7 @@ TEST_P(RaceTable, OnlyRunTypeRIsARace) {
         // (6 + 6.870229) / 2 = 6.435115: 6 minutes 26 seconds.
         EXPECT_EQ(pc.text_at(22, 27, 27), " AVERAGE RACING RATE : 6:26");
         EXPECT_EQ(pc.text_at(25, 50, 24), "TYPE ANY KEY TO CONTINUE");
-        if (GetParam() == DisplayMode::Color16) {
+        if (GetParam() == DisplayMode::Colour16) {
             EXPECT_EQ(pc.text_colour(4, 2), 14);
             EXPECT_EQ(pc.text_colour(5, 2), 13);
             EXPECT_EQ(pc.text_colour(22, 28), 4);

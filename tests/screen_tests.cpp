@@ -44,8 +44,8 @@ class ScreenTest : public ::testing::Test {
 
 TEST_F(ScreenTest, ModeSwitchClearsAndSetsDefaultColours) {
     screen.print("X", PrintEnd::Stay);
-    screen.switch_mode(DisplayMode::Color16);
-    EXPECT_EQ(display.mode(), DisplayMode::Color16);
+    screen.switch_mode(DisplayMode::Colour16);
+    EXPECT_EQ(display.mode(), DisplayMode::Colour16);
     EXPECT_EQ(display.foreground(), 15);
     EXPECT_EQ(display.character_at(1, 1), ' ');
     EXPECT_EQ(screen.cursor_row(), 1);
@@ -65,18 +65,18 @@ TEST_F(ScreenTest, IllegalFunctionCalls) {
 }
 
 TEST(ScreenModes, MissingModeIsIllegalFunctionCall) {
-    VirtualDisplay display({.color16 = false, .two_colour = true});
+    VirtualDisplay display({.colour16 = false, .two_colour = true});
     Screen screen(display);
-    EXPECT_THROW(screen.switch_mode(DisplayMode::Color16), RuntimeError);
+    EXPECT_THROW(screen.switch_mode(DisplayMode::Colour16), RuntimeError);
     EXPECT_EQ(display.mode(), DisplayMode::Text);
     screen.switch_mode(DisplayMode::TwoColour);
-    VirtualDisplay none({.color16 = false, .two_colour = false});
+    VirtualDisplay none({.colour16 = false, .two_colour = false});
     Screen no_graphics(none);
     EXPECT_THROW(no_graphics.switch_mode(DisplayMode::TwoColour), RuntimeError);
 }
 
 TEST_F(ScreenTest, BackgroundRecoloursColourZeroWithoutChangingPixels) {
-    screen.switch_mode(DisplayMode::Color16);
+    screen.switch_mode(DisplayMode::Colour16);
     screen.set_colours(7, 1);
     EXPECT_EQ(display.pixel(0, 0), 0);
     EXPECT_EQ(display.shown_rgb(0), 0x0000AAu);
@@ -110,7 +110,7 @@ TEST_F(ScreenTest, LongTextWrapsAtColumn80) {
 }
 
 TEST_F(ScreenTest, LineEndOnRow24ScrollsRows1To24AndLeavesRow25) {
-    screen.switch_mode(DisplayMode::Color16);
+    screen.switch_mode(DisplayMode::Colour16);
     screen.locate(1, 1);
     screen.print("TOP", PrintEnd::Stay);
     screen.locate(2, 1);
@@ -154,7 +154,7 @@ TEST_F(ScreenTest, PrintZones) {
 }
 
 TEST_F(ScreenTest, CharacterReplacesItsCellInTheForegroundColour) {
-    screen.switch_mode(DisplayMode::Color16);
+    screen.switch_mode(DisplayMode::Colour16);
     screen.filled_box(0, 0, 15, 7, 4);
     screen.set_colours(14, 1);
     screen.print(std::string(1, static_cast<char>(219)), PrintEnd::Stay); // full block
@@ -166,7 +166,7 @@ TEST_F(ScreenTest, CharacterReplacesItsCellInTheForegroundColour) {
 }
 
 TEST_F(ScreenTest, LinesAndBoxesRoundTiesToEvenAndClip) {
-    screen.switch_mode(DisplayMode::Color16);
+    screen.switch_mode(DisplayMode::Colour16);
     screen.line(10, 42.5, 20, 42.5, 3);   // row 42
     screen.line(10, 127.5, 20, 127.5, 3); // row 128
     screen.line(76.5, 0, 76.5, 5, 2);     // column 76
@@ -230,13 +230,13 @@ TEST_P(XorPutTest, TwoPutsRestoreAnyScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGraphicsModes, XorPutTest,
-                         ::testing::Values(DisplayMode::Color16, DisplayMode::TwoColour),
+                         ::testing::Values(DisplayMode::Colour16, DisplayMode::TwoColour),
                          [](const auto& info) {
-                             return info.param == DisplayMode::Color16 ? "Color16" : "TwoColour";
+                             return info.param == DisplayMode::Colour16 ? "Colour16" : "TwoColour";
                          });
 
 TEST_F(ScreenTest, CaptureNeedsTheRectangleOnScreenAndRoomInTheBuffer) {
-    screen.switch_mode(DisplayMode::Color16);
+    screen.switch_mode(DisplayMode::Colour16);
     std::array<std::int16_t, services::box_image_words> box{};
     expect_error(5, [&] { screen.capture(630, 0, 650, 10, box); });
     expect_error(5, [&] { screen.capture(0, 0, 100, 10, box); }); // too large for 70 words

@@ -140,13 +140,13 @@ std::string row_text(const platform::VirtualDisplay& display, int row) {
 
 TEST(GeneralErrorHandler, ReportsWaitsAndEndsInTextModeWithStatusZero) {
     Pc pc;
-    pc.screen.switch_mode(services::DisplayMode::Color16);
+    pc.screen.switch_mode(services::DisplayMode::Colour16);
     std::string row5;
     std::string row6;
     int empty_polls = 0;
     pc.host.on_empty_poll = [&] {
         if (++empty_polls == 1) {
-            EXPECT_EQ(pc.display.mode(), services::DisplayMode::Color16);
+            EXPECT_EQ(pc.display.mode(), services::DisplayMode::Colour16);
             row5 = row_text(pc.display, 5);
             row6 = row_text(pc.display, 6);
         } else {

@@ -42,7 +42,7 @@ std::uint32_t rgb_at(const std::vector<std::uint8_t>& rgb, int x, int y) {
 
 TEST(SimSnap, PictureShowsColoursAsShownAndTextIsTheGridInUtf8) {
     VirtualDisplay display;
-    display.set_mode(DisplayMode::Color16);
+    display.set_mode(DisplayMode::Colour16);
     display.set_background(1);
     display.set_foreground(14);
     display.put_character(1, 1, 'A');
@@ -120,7 +120,7 @@ TEST(SimCommandLine, BadOptionsAreStatusTwo) {
     EXPECT_EQ(command_line.options.snap_directory, "s");
     EXPECT_FALSE(command_line.options.pointer_installed);
     EXPECT_EQ(command_line.options.pointer_status, 0);
-    EXPECT_FALSE(command_line.options.display_offer.color16);
+    EXPECT_FALSE(command_line.options.display_offer.colour16);
     EXPECT_TRUE(command_line.options.display_offer.two_colour);
     EXPECT_TRUE(command_line.options.print_screen);
     EXPECT_EQ(command_line.options.max_polls, 99);

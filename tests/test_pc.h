@@ -45,8 +45,8 @@ template <typename Driver = platform::MouseDriver> struct BasicTestPc {
     // in 16 colours the colour flag -1 and foreground 7 on blue.
     void enter(platform::DisplayMode mode) {
         screen.switch_mode(mode);
-        program.colour_flag = mode == platform::DisplayMode::Color16 ? -1 : 0;
-        if (mode == platform::DisplayMode::Color16)
+        program.colour_flag = mode == platform::DisplayMode::Colour16 ? -1 : 0;
+        if (mode == platform::DisplayMode::Colour16)
             screen.set_colours(7, 1);
     }
 

@@ -29,7 +29,7 @@ struct Pc : TestPc {
         std::string pattern = (fs::temp_directory_path() / "sm-log-XXXXXX").string();
         directory = ::mkdtemp(pattern.data());
         program.file_system.set_current_directory(directory.string());
-        screen.switch_mode(services::DisplayMode::Color16);
+        screen.switch_mode(services::DisplayMode::Colour16);
         program.year_table.slot_count = 365;
     }
     ~Pc() {

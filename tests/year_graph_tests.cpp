@@ -138,7 +138,7 @@ TEST(YearGraphScales, MileagePastTheSixteenBitRangeIsCapped) {
 
 class YearGraphScreen : public ::testing::TestWithParam<DisplayMode> {
   protected:
-    bool in_colour() const { return GetParam() == DisplayMode::Color16; }
+    bool in_colour() const { return GetParam() == DisplayMode::Colour16; }
     int lit() const { return in_colour() ? 7 : 1; }
 };
 

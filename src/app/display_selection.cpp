@@ -8,7 +8,7 @@ namespace sm::app {
 void select_display(services::Screen& screen, std::int16_t& colour_flag) {
     colour_flag = -1;
     try { // the colour fallback trap
-        screen.switch_mode(services::DisplayMode::Color16);
+        screen.switch_mode(services::DisplayMode::Colour16);
     } catch (const numbers::RuntimeError&) {
         colour_flag = 0;
     }

@@ -22,8 +22,8 @@ bool VirtualDisplay::offers(DisplayMode mode) const {
     switch (mode) {
     case DisplayMode::Text:
         return true;
-    case DisplayMode::Color16:
-        return m_offer.color16;
+    case DisplayMode::Colour16:
+        return m_offer.colour16;
     case DisplayMode::TwoColour:
         return m_offer.two_colour;
     }
@@ -32,7 +32,7 @@ bool VirtualDisplay::offers(DisplayMode mode) const {
 
 void VirtualDisplay::set_mode(DisplayMode mode) {
     m_mode = mode;
-    m_foreground = mode == DisplayMode::Color16 ? 15 : mode == DisplayMode::TwoColour ? 1 : 7;
+    m_foreground = mode == DisplayMode::Colour16 ? 15 : mode == DisplayMode::TwoColour ? 1 : 7;
     m_background = 0;
     clear();
 }
@@ -95,7 +95,7 @@ std::uint32_t VirtualDisplay::shown_rgb(std::uint8_t colour) const {
         return colour ? 0xFFFFFF : 0x000000;
     case DisplayMode::Text:
         return colour ? pc_palette[7] : 0x000000;
-    case DisplayMode::Color16:
+    case DisplayMode::Colour16:
         break;
     }
     return pc_palette[colour == 0 ? m_background & 15 : colour & 15];

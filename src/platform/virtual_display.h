@@ -11,7 +11,7 @@
 namespace sm::platform {
 
 struct DisplayOffer {
-    bool color16 = true;
+    bool colour16 = true;
     bool two_colour = true;
 };
 

@@ -21,7 +21,7 @@ void Screen::clear() {
 }
 
 void Screen::set_colours(int foreground, int background) {
-    if (m_display.mode() != DisplayMode::Color16 || foreground < 0 || foreground > 15 ||
+    if (m_display.mode() != DisplayMode::Colour16 || foreground < 0 || foreground > 15 ||
         background < 0 || background > 15)
         throw numbers::RuntimeError(numbers::ErrorCode::IllegalFunctionCall);
     m_display.set_foreground(foreground);

@@ -72,11 +72,11 @@ parse_command_line(std::span<const std::string_view> arguments) {
         } else if (argument == "--display") {
             const auto offer = value();
             if (offer == "color")
-                command_line.options.display_offer = {.color16 = true, .two_colour = true};
+                command_line.options.display_offer = {.colour16 = true, .two_colour = true};
             else if (offer == "mono")
-                command_line.options.display_offer = {.color16 = false, .two_colour = true};
+                command_line.options.display_offer = {.colour16 = false, .two_colour = true};
             else if (offer == "none")
-                command_line.options.display_offer = {.color16 = false, .two_colour = false};
+                command_line.options.display_offer = {.colour16 = false, .two_colour = false};
             else
                 return "--display needs color, mono or none";
         } else if (argument.size() > 1 && argument.front() == '-') {

@@ -258,7 +258,7 @@ std::optional<DisplayMode> mode_of_name(std::string_view name) {
     if (name == "text")
         return DisplayMode::Text;
     if (name == "color")
-        return DisplayMode::Color16;
+        return DisplayMode::Colour16;
     if (name == "mono")
         return DisplayMode::TwoColour;
     return std::nullopt;

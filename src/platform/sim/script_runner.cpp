@@ -31,7 +31,7 @@ std::string_view mode_name(DisplayMode mode) {
     switch (mode) {
     case DisplayMode::Text:
         return "text";
-    case DisplayMode::Color16:
+    case DisplayMode::Colour16:
         return "color";
     case DisplayMode::TwoColour:
         return "mono";
