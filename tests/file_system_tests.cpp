@@ -19,8 +19,8 @@ namespace sm::tests {
 namespace {
 
 namespace fs = std::filesystem;
+using platform::ErrorCode;
 using platform::FileSystem;
-namespace file_error = platform::file_error;
 
 // A fresh directory, removed with everything in it at the end of the test.
 class ScratchDirectory {
@@ -61,7 +61,9 @@ TEST(FileErrorCode, MapsEachPosixErrorToTheProgramsCode) {
         {EPROTO, true, 57}, {0, true, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(platform::file_error_code(c.error_number, c.directory_exists), c.code)
+        EXPECT_EQ(static_cast<std::int16_t>(
+                      platform::file_error_code(c.error_number, c.directory_exists)),
+                  c.code)
             << "errno " << c.error_number;
 }
 
@@ -70,17 +72,17 @@ TEST(FileSystem, OpenForReadingTellsTheFailuresApart) {
     fs::create_directory(directory.path() / "OLD.DAT");
     FileSystem files;
     files.set_current_directory(directory.path());
-    EXPECT_EQ(files.open_for_reading("89.DAT"), file_error::file_not_found);
-    EXPECT_EQ(files.open_for_reading("runs/89.DAT"), file_error::path_not_found);
-    EXPECT_EQ(files.open_for_reading(std::string(300, '8') + ".DAT"), file_error::bad_file_name);
-    EXPECT_EQ(files.open_for_reading("OLD.DAT"), file_error::path_file_access_error);
+    EXPECT_EQ(files.open_for_reading("89.DAT"), ErrorCode::FileNotFound);
+    EXPECT_EQ(files.open_for_reading("runs/89.DAT"), ErrorCode::PathNotFound);
+    EXPECT_EQ(files.open_for_reading(std::string(300, '8') + ".DAT"), ErrorCode::BadFileName);
+    EXPECT_EQ(files.open_for_reading("OLD.DAT"), ErrorCode::PathFileAccessError);
     EXPECT_FALSE(files.file_open());
     // Appending creates a missing file, but not a missing directory.
-    EXPECT_EQ(files.open_for_appending("runs/89.DAT"), file_error::path_not_found);
-    EXPECT_EQ(files.open_for_appending("89.DAT"), file_error::none);
+    EXPECT_EQ(files.open_for_appending("runs/89.DAT"), ErrorCode::PathNotFound);
+    EXPECT_EQ(files.open_for_appending("89.DAT"), ErrorCode::None);
     EXPECT_TRUE(files.file_open());
-    EXPECT_EQ(files.close_all(), file_error::none);
-    EXPECT_EQ(files.close_all(), file_error::none);
+    EXPECT_EQ(files.close_all(), ErrorCode::None);
+    EXPECT_EQ(files.close_all(), ErrorCode::None);
     EXPECT_TRUE(fs::exists(directory.path() / "89.DAT"));
 }
 
@@ -90,12 +92,12 @@ TEST(FileSystem, ReadsTheWholeFileInPieces) {
     directory.write("89.DAT", content);
     FileSystem files;
     files.set_current_directory(directory.path());
-    ASSERT_EQ(files.open_for_reading("89.DAT"), file_error::none);
+    ASSERT_EQ(files.open_for_reading("89.DAT"), ErrorCode::None);
     std::string seen;
     std::uint8_t piece[10];
     std::size_t got = 0;
     do {
-        ASSERT_EQ(files.read(piece, got), file_error::none);
+        ASSERT_EQ(files.read(piece, got), ErrorCode::None);
         seen.append(reinterpret_cast<const char*>(piece), got);
     } while (got > 0);
     EXPECT_EQ(seen, content);
@@ -122,8 +124,8 @@ TEST(FileSystem, AppendsWholeLinesAfterTheContentOrAtAnEndMarkerNearTheEnd) {
         directory.write("89.DAT", c.before);
         FileSystem files;
         files.set_current_directory(directory.path());
-        ASSERT_EQ(files.open_for_appending("89.DAT"), file_error::none) << c.what;
-        EXPECT_EQ(files.write_line("T, 3  15 89 5.2  40  30 "), file_error::none) << c.what;
+        ASSERT_EQ(files.open_for_appending("89.DAT"), ErrorCode::None) << c.what;
+        EXPECT_EQ(files.write_line("T, 3  15 89 5.2  40  30 "), ErrorCode::None) << c.what;
         files.close_all();
         EXPECT_EQ(directory.read("89.DAT"), c.after) << c.what;
     }
@@ -144,9 +146,9 @@ TEST(FileSystem, LinesGoAtTheFirstEndMarkerAndWhatTheyDropIsKeptInACopy) {
     for (const std::string& line : {first, second}) {
         FileSystem files;
         files.set_current_directory(directory.path());
-        ASSERT_EQ(files.open_for_appending("89.DAT"), file_error::none);
-        ASSERT_EQ(files.write_line(line), file_error::none);
-        ASSERT_EQ(files.close_all(), file_error::none);
+        ASSERT_EQ(files.open_for_appending("89.DAT"), ErrorCode::None);
+        ASSERT_EQ(files.write_line(line), ErrorCode::None);
+        ASSERT_EQ(files.close_all(), ErrorCode::None);
     }
     EXPECT_EQ(directory.read("89.DAT"), runs + first + "\r\n" + second + "\r\n");
     EXPECT_EQ(directory.read("89.DAT.bak"), "an older copy");
@@ -166,11 +168,11 @@ TEST(FileSystem, AFailedWriteLeavesTheEndMarkerAndWhatFollowsIt) {
         platform::sim::FaultyFileCalls calls(faults);
         FileSystem files(calls);
         files.set_current_directory(directory.path());
-        ASSERT_EQ(files.open_for_appending("89.DAT"), file_error::none);
+        ASSERT_EQ(files.open_for_appending("89.DAT"), ErrorCode::None);
         faults.add(platform::sim::FileOperation::Write, "89.DAT", ENOSPC);
-        EXPECT_EQ(files.write_line("R, 4  1 89 3  21  0 "), file_error::disk_full);
+        EXPECT_EQ(files.write_line("R, 4  1 89 3  21  0 "), ErrorCode::DiskFull);
         EXPECT_EQ(directory.read("89.DAT"), before);
-        EXPECT_EQ(files.write_line("R, 4  1 89 3  21  0 "), file_error::none);
+        EXPECT_EQ(files.write_line("R, 4  1 89 3  21  0 "), ErrorCode::None);
         files.close_all();
         EXPECT_EQ(directory.read("89.DAT"), runs + "R, 4  1 89 3  21  0 \r\n");
     }
@@ -181,7 +183,7 @@ TEST(FileSystem, OpeningForAppendingLeavesTheFileAsItWasUntilALineIsWritten) {
     directory.write("89.DAT", "T,\x1A tail");
     FileSystem files;
     files.set_current_directory(directory.path());
-    ASSERT_EQ(files.open_for_appending("89.DAT"), file_error::none);
+    ASSERT_EQ(files.open_for_appending("89.DAT"), ErrorCode::None);
     files.close_all();
     EXPECT_EQ(directory.read("89.DAT"), "T,\x1A tail");
 }
@@ -194,7 +196,7 @@ TEST(FileSystem, SearchListsMatchingNamesSortedWithDirectoriesMarked) {
     FileSystem files;
     files.set_current_directory(directory.path());
     std::vector<platform::DirectoryEntry> entries;
-    ASSERT_EQ(files.search("*.DAT", entries), file_error::none);
+    ASSERT_EQ(files.search("*.DAT", entries), ErrorCode::None);
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0].name, "89.DAT");
     EXPECT_EQ(entries[1].name, "90.DAT");
@@ -215,27 +217,27 @@ TEST(FileSystem, InjectedFailuresReportTheirCodesAndLeaveTheFileWhole) {
     files.set_current_directory(directory.path());
 
     faults.add(platform::sim::FileOperation::Open, "89.DAT", EIO);
-    EXPECT_EQ(files.open_for_appending("89.DAT"), file_error::disk_not_ready);
-    ASSERT_EQ(files.open_for_appending("89.DAT"), file_error::none);
+    EXPECT_EQ(files.open_for_appending("89.DAT"), ErrorCode::DiskNotReady);
+    ASSERT_EQ(files.open_for_appending("89.DAT"), ErrorCode::None);
     // A failed write puts part of the line into the file first; it is cut back.
     faults.add(platform::sim::FileOperation::Write, "89.dat", ENOSPC);
-    EXPECT_EQ(files.write_line("R, 4  1 89 3  21  0 "), file_error::disk_full);
+    EXPECT_EQ(files.write_line("R, 4  1 89 3  21  0 "), ErrorCode::DiskFull);
     EXPECT_EQ(directory.read("89.DAT"), line);
-    EXPECT_EQ(files.write_line("R, 4  1 89 3  21  0 "), file_error::none);
+    EXPECT_EQ(files.write_line("R, 4  1 89 3  21  0 "), ErrorCode::None);
     // A close that fails reports it; the file is closed all the same, as a
     // descriptor is after a failed close, and closing again does nothing.
     faults.add(platform::sim::FileOperation::Close, "89.DAT", EIO);
-    EXPECT_EQ(files.close_all(), file_error::disk_not_ready);
+    EXPECT_EQ(files.close_all(), ErrorCode::DiskNotReady);
     EXPECT_FALSE(files.file_open());
-    EXPECT_EQ(files.close_all(), file_error::none);
+    EXPECT_EQ(files.close_all(), ErrorCode::None);
     EXPECT_EQ(directory.read("89.DAT"), line + "R, 4  1 89 3  21  0 \r\n");
 
     faults.add(platform::sim::FileOperation::Read, "89.DAT", ENOENT);
-    ASSERT_EQ(files.open_for_reading("89.DAT"), file_error::none);
+    ASSERT_EQ(files.open_for_reading("89.DAT"), ErrorCode::None);
     std::uint8_t piece[8];
     std::size_t got = 0;
-    EXPECT_EQ(files.read(piece, got), file_error::file_not_found);
-    EXPECT_EQ(files.read(piece, got), file_error::none);
+    EXPECT_EQ(files.read(piece, got), ErrorCode::FileNotFound);
+    EXPECT_EQ(files.read(piece, got), ErrorCode::None);
     EXPECT_EQ(got, 8u);
 }
 
@@ -258,15 +260,15 @@ TEST(FileSystem, AFullDiskCutsTheFileBackToItsLengthBeforeTheWrite) {
     directory.write("OTHER", std::string(4096, 'o'));
     FileSystem files;
     files.set_current_directory(mount_point);
-    ASSERT_EQ(files.open_for_appending("89.DAT"), file_error::none);
-    ASSERT_EQ(files.write_line(std::string(4078, 'x')), file_error::none);
+    ASSERT_EQ(files.open_for_appending("89.DAT"), ErrorCode::None);
+    ASSERT_EQ(files.write_line(std::string(4078, 'x')), ErrorCode::None);
     const std::string before = directory.read("89.DAT");
     ASSERT_EQ(before.size(), 4080u);
 
-    EXPECT_EQ(files.write_line("T, 3  15 89 5.2  40  30 "), file_error::disk_full);
+    EXPECT_EQ(files.write_line("T, 3  15 89 5.2  40  30 "), ErrorCode::DiskFull);
     EXPECT_TRUE(directory.read("89.DAT") == before);
     // A line that fits still goes in afterwards.
-    EXPECT_EQ(files.write_line("R,"), file_error::none);
+    EXPECT_EQ(files.write_line("R,"), ErrorCode::None);
     files.close_all();
     EXPECT_TRUE(directory.read("89.DAT") == before + "R,\r\n");
 }

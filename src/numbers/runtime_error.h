@@ -2,22 +2,14 @@
 // catches it. This is the only use of exceptions for failures in the program.
 #pragma once
 
+#include "platform/error_code.h"
+
 #include <cstdint>
 
 namespace sm::numbers {
 
-enum class ErrorCode : std::int16_t {
-    IllegalFunctionCall = 5,
-    Overflow = 6,
-    DivisionByZero = 11,
-    TypeMismatch = 13,
-    FileNotFound = 53,
-    DiskFull = 61,
-    InputPastEndOfFile = 62,
-    BadFileName = 64,
-    DiskNotReady = 71,
-    PathNotFound = 76,
-};
+// The codes, shared with the file system's reports.
+using platform::ErrorCode;
 
 struct RuntimeError {
     std::int16_t code = 0;

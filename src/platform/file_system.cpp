@@ -16,34 +16,34 @@ namespace {
 
 struct ErrorMapping {
     int error_number;
-    std::int16_t code;
+    ErrorCode code;
 };
 
 // How the file system's errors reach the program. ENOENT is told apart by
 // whether the directory exists (see file_error_code).
 constexpr std::array<ErrorMapping, 22> error_table = {{
-    {ENOTDIR, file_error::path_not_found},
-    {ENAMETOOLONG, file_error::bad_file_name},
-    {EINVAL, file_error::bad_file_name},
-    {EILSEQ, file_error::bad_file_name},
-    {EIO, file_error::disk_not_ready},
-    {ENXIO, file_error::disk_not_ready},
-    {ENODEV, file_error::disk_not_ready},
-    {ENOMEDIUM, file_error::disk_not_ready},
-    {ESTALE, file_error::disk_not_ready},
-    {ETIMEDOUT, file_error::disk_not_ready},
-    {ENOSPC, file_error::disk_full},
-    {EDQUOT, file_error::disk_full},
-    {EFBIG, file_error::disk_full},
-    {EACCES, file_error::permission_denied},
-    {EPERM, file_error::permission_denied},
-    {EROFS, file_error::permission_denied},
-    {ETXTBSY, file_error::permission_denied},
-    {EISDIR, file_error::path_file_access_error},
-    {ELOOP, file_error::path_file_access_error},
-    {EEXIST, file_error::path_file_access_error},
-    {EMFILE, file_error::too_many_files},
-    {ENFILE, file_error::too_many_files},
+    {ENOTDIR, ErrorCode::PathNotFound},
+    {ENAMETOOLONG, ErrorCode::BadFileName},
+    {EINVAL, ErrorCode::BadFileName},
+    {EILSEQ, ErrorCode::BadFileName},
+    {EIO, ErrorCode::DiskNotReady},
+    {ENXIO, ErrorCode::DiskNotReady},
+    {ENODEV, ErrorCode::DiskNotReady},
+    {ENOMEDIUM, ErrorCode::DiskNotReady},
+    {ESTALE, ErrorCode::DiskNotReady},
+    {ETIMEDOUT, ErrorCode::DiskNotReady},
+    {ENOSPC, ErrorCode::DiskFull},
+    {EDQUOT, ErrorCode::DiskFull},
+    {EFBIG, ErrorCode::DiskFull},
+    {EACCES, ErrorCode::PermissionDenied},
+    {EPERM, ErrorCode::PermissionDenied},
+    {EROFS, ErrorCode::PermissionDenied},
+    {ETXTBSY, ErrorCode::PermissionDenied},
+    {EISDIR, ErrorCode::PathFileAccessError},
+    {ELOOP, ErrorCode::PathFileAccessError},
+    {EEXIST, ErrorCode::PathFileAccessError},
+    {EMFILE, ErrorCode::TooManyFiles},
+    {ENFILE, ErrorCode::TooManyFiles},
 }};
 
 constexpr std::int64_t end_marker_window = 128;
@@ -120,15 +120,15 @@ int write_copy(FileCalls& calls, const std::string& path, std::string_view bytes
 
 } // namespace
 
-std::int16_t file_error_code(int error_number, bool directory_exists) {
+ErrorCode file_error_code(int error_number, bool directory_exists) {
     if (error_number == 0)
-        return file_error::none;
+        return ErrorCode::None;
     if (error_number == ENOENT)
-        return directory_exists ? file_error::file_not_found : file_error::path_not_found;
+        return directory_exists ? ErrorCode::FileNotFound : ErrorCode::PathNotFound;
     for (const ErrorMapping& mapping : error_table)
         if (mapping.error_number == error_number)
             return mapping.code;
-    return file_error::device_io_error;
+    return ErrorCode::DeviceIoError;
 }
 
 FileSystem::~FileSystem() {
@@ -141,24 +141,24 @@ std::string FileSystem::path_of(std::string_view name) const {
     return m_directory + "/" + std::string(name);
 }
 
-std::int16_t FileSystem::code_for(int error_number, std::string_view name) const {
+ErrorCode FileSystem::code_for(int error_number, std::string_view name) const {
     const bool directory_exists =
         error_number == ENOENT && is_directory(path_of(directory_part(name)));
     return file_error_code(error_number, directory_exists);
 }
 
-std::int16_t FileSystem::open_for_reading(std::string_view name) {
+ErrorCode FileSystem::open_for_reading(std::string_view name) {
     return open_file(name, false);
 }
 
-std::int16_t FileSystem::open_for_appending(std::string_view name) {
+ErrorCode FileSystem::open_for_appending(std::string_view name) {
     return open_file(name, true);
 }
 
-std::int16_t FileSystem::open_file(std::string_view name, bool for_appending) {
+ErrorCode FileSystem::open_file(std::string_view name, bool for_appending) {
     close_all();
     if (name.find('\0') != std::string_view::npos)
-        return file_error::bad_file_name;
+        return ErrorCode::BadFileName;
     const std::string path = path_of(name);
     const int flags = for_appending ? O_RDWR | O_CREAT : O_RDONLY;
     int descriptor;
@@ -184,14 +184,14 @@ std::int16_t FileSystem::open_file(std::string_view name, bool for_appending) {
     m_copy_pending = false;
     m_tail.clear();
     if (for_appending)
-        if (const std::int16_t code = find_append_offset(status.st_size)) {
+        if (const ErrorCode code = find_append_offset(status.st_size); code != ErrorCode::None) {
             close_all();
             return code;
         }
-    return file_error::none;
+    return ErrorCode::None;
 }
 
-std::int16_t FileSystem::find_append_offset(std::int64_t size) {
+ErrorCode FileSystem::find_append_offset(std::int64_t size) {
     std::array<std::uint8_t, 4096> piece{};
     for (std::int64_t start = 0; start < size;) {
         const ssize_t got = m_calls.pread(m_descriptor, piece.data(), piece.size(), start);
@@ -212,13 +212,13 @@ std::int16_t FileSystem::find_append_offset(std::int64_t size) {
         }
         start += got;
     }
-    return file_error::none;
+    return ErrorCode::None;
 }
 
-std::int16_t FileSystem::read(std::span<std::uint8_t> into, std::size_t& got) {
+ErrorCode FileSystem::read(std::span<std::uint8_t> into, std::size_t& got) {
     got = 0;
     if (m_descriptor < 0)
-        return file_error::bad_file_name;
+        return ErrorCode::BadFileName;
     ssize_t count;
     do
         count = m_calls.read(m_descriptor, into.data(), into.size());
@@ -226,17 +226,17 @@ std::int16_t FileSystem::read(std::span<std::uint8_t> into, std::size_t& got) {
     if (count < 0)
         return code_for(errno, m_open_name);
     got = static_cast<std::size_t>(count);
-    return file_error::none;
+    return ErrorCode::None;
 }
 
-std::int16_t FileSystem::write_line(std::string_view text) {
+ErrorCode FileSystem::write_line(std::string_view text) {
     if (m_descriptor < 0)
-        return file_error::bad_file_name;
+        return ErrorCode::BadFileName;
     std::string line(text);
     line += "\r\n";
     const std::int64_t before = m_append_offset;
     if (m_tail_pending) {
-        if (const std::int16_t code = keep_dropped_bytes())
+        if (const ErrorCode code = keep_dropped_bytes(); code != ErrorCode::None)
             return code;
         if (m_calls.ftruncate(m_descriptor, before) != 0)
             return code_for(errno, m_open_name);
@@ -252,10 +252,10 @@ std::int16_t FileSystem::write_line(std::string_view text) {
     m_append_offset = before + static_cast<std::int64_t>(line.size());
     m_tail_pending = false;
     m_tail.clear();
-    return file_error::none;
+    return ErrorCode::None;
 }
 
-std::int16_t FileSystem::keep_dropped_bytes() {
+ErrorCode FileSystem::keep_dropped_bytes() {
     struct stat status {};
     if (::fstat(m_descriptor, &status) != 0)
         return code_for(errno, m_open_name);
@@ -279,7 +279,7 @@ std::int16_t FileSystem::keep_dropped_bytes() {
         m_copy_pending = false;
     }
     m_tail = file.substr(std::min(file.size(), static_cast<std::size_t>(m_append_offset)));
-    return file_error::none;
+    return ErrorCode::None;
 }
 
 void FileSystem::restore(std::int64_t offset) {
@@ -289,19 +289,18 @@ void FileSystem::restore(std::int64_t offset) {
     m_calls.fsync(m_descriptor);
 }
 
-std::int16_t FileSystem::close_all() {
+ErrorCode FileSystem::close_all() {
     if (m_descriptor < 0)
-        return file_error::none;
+        return ErrorCode::None;
     const int descriptor = m_descriptor;
     m_descriptor = -1;
     // The descriptor is gone whatever close answers; a failure only reports.
     if (m_calls.close(descriptor) != 0 && errno != EINTR)
         return code_for(errno, m_open_name);
-    return file_error::none;
+    return ErrorCode::None;
 }
 
-std::int16_t FileSystem::search(std::string_view pattern,
-                                std::vector<DirectoryEntry>& entries) const {
+ErrorCode FileSystem::search(std::string_view pattern, std::vector<DirectoryEntry>& entries) const {
     entries.clear();
     DIR* stream = ::opendir(directory_path().c_str());
     if (!stream)
@@ -315,7 +314,7 @@ std::int16_t FileSystem::search(std::string_view pattern,
     ::closedir(stream);
     std::sort(entries.begin(), entries.end(),
               [](const DirectoryEntry& a, const DirectoryEntry& b) { return a.name < b.name; });
-    return file_error::none;
+    return ErrorCode::None;
 }
 
 std::string FileSystem::current_directory() const {

@@ -1,7 +1,8 @@
 // Raw access to the year files on a POSIX file system: one file open at a time,
-// each failure reported as the program's own file error code (0 is success).
+// each failure reported as the program's own file error code.
 #pragma once
 
+#include "platform/error_code.h"
 #include "platform/file_calls.h"
 
 #include <cstddef>
@@ -13,21 +14,6 @@
 #include <vector>
 
 namespace sm::platform {
-
-// The codes the file services report. Every POSIX error maps to one of them
-// through one table (file_system.cpp).
-namespace file_error {
-inline constexpr std::int16_t none = 0;
-inline constexpr std::int16_t file_not_found = 53;
-inline constexpr std::int16_t device_io_error = 57;
-inline constexpr std::int16_t disk_full = 61;
-inline constexpr std::int16_t bad_file_name = 64;
-inline constexpr std::int16_t too_many_files = 67;
-inline constexpr std::int16_t permission_denied = 70;
-inline constexpr std::int16_t disk_not_ready = 71;
-inline constexpr std::int16_t path_file_access_error = 75;
-inline constexpr std::int16_t path_not_found = 76;
-} // namespace file_error
 
 struct DirectoryEntry {
     std::string name;
@@ -47,29 +33,29 @@ class FileSystem {
     void set_current_directory(std::string path) { m_directory = std::move(path); }
 
     // Each open first closes the file that is open, if any.
-    std::int16_t open_for_reading(std::string_view name);
+    ErrorCode open_for_reading(std::string_view name);
     // A missing file is created empty. Lines go after the existing content, or at
     // the file's first byte 1Ah when it has one, since no load reads past it. When
     // that byte stands before the last 128 bytes, the bytes from it on are not the
     // usual end padding: the first write keeps a copy of the whole file beside it
     // (NAME.bak, or NAME.bak2 and so on when that exists) before it drops them.
-    std::int16_t open_for_appending(std::string_view name);
+    ErrorCode open_for_appending(std::string_view name);
 
     // Reads the next bytes of the file open for reading; got is 0 at its end.
-    std::int16_t read(std::span<std::uint8_t> into, std::size_t& got);
+    ErrorCode read(std::span<std::uint8_t> into, std::size_t& got);
     // Appends the text and CR LF with one write, flushed to the disk before it
     // returns. When any of it fails, the file is put back byte for byte as it was
     // before the write (the bytes from a 1Ah on included), so it never holds part
     // of a line.
-    std::int16_t write_line(std::string_view text);
+    ErrorCode write_line(std::string_view text);
     // Closing when no file is open does nothing.
-    std::int16_t close_all();
+    ErrorCode close_all();
     bool file_open() const { return m_descriptor >= 0; }
 
     // The entries of the current directory whose names match the pattern (a
     // '*' matches any run of characters), sorted by name; hidden names (with a
     // leading point) are left out.
-    std::int16_t search(std::string_view pattern, std::vector<DirectoryEntry>& entries) const;
+    ErrorCode search(std::string_view pattern, std::vector<DirectoryEntry>& entries) const;
     // The absolute path of the current directory.
     std::string current_directory() const;
     // The bytes free on the current directory's file system.
@@ -79,13 +65,13 @@ class FileSystem {
     // The current directory as a path to open: "." for the process's own.
     std::string directory_path() const { return m_directory.empty() ? "." : m_directory; }
     std::string path_of(std::string_view name) const;
-    std::int16_t code_for(int error_number, std::string_view name) const;
-    std::int16_t open_file(std::string_view name, bool for_appending);
+    ErrorCode code_for(int error_number, std::string_view name) const;
+    ErrorCode open_file(std::string_view name, bool for_appending);
     // Finds where lines go in the file just opened for appending.
-    std::int16_t find_append_offset(std::int64_t size);
+    ErrorCode find_append_offset(std::int64_t size);
     // Before the first write: the copy of the file when it is due, and the bytes
     // the write drops, kept to put back if it fails.
-    std::int16_t keep_dropped_bytes();
+    ErrorCode keep_dropped_bytes();
     // After a failed write: the file as it was before it.
     void restore(std::int64_t offset);
 
@@ -104,6 +90,6 @@ class FileSystem {
 
 // The program's code for a POSIX error number. ENOENT means a missing file when
 // the directory exists and a missing path when it does not.
-std::int16_t file_error_code(int error_number, bool directory_exists);
+ErrorCode file_error_code(int error_number, bool directory_exists);
 
 } // namespace sm::platform

@@ -6,9 +6,9 @@ namespace sm::year_data {
 
 namespace {
 
-void raise_on_failure(std::int16_t code) {
-    if (code != platform::file_error::none)
-        throw numbers::RuntimeError(code, 0);
+void raise_on_failure(platform::ErrorCode code) {
+    if (code != platform::ErrorCode::None)
+        throw numbers::RuntimeError(code);
 }
 
 } // namespace

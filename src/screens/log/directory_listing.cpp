@@ -35,7 +35,7 @@ void print_directory_listing(services::Screen& screen, const platform::FileSyste
     std::vector<platform::DirectoryEntry> entries;
     // A directory that cannot be searched lists nothing: the user can still
     // open a new year or name another file.
-    if (files.search("*.DAT", entries) != platform::file_error::none)
+    if (files.search("*.DAT", entries) != platform::ErrorCode::None)
         entries.clear();
     for (const platform::DirectoryEntry& entry : entries) {
         screen.print(listing_cell(entry), PrintEnd::Stay);
