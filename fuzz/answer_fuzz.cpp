@@ -54,7 +54,7 @@ void type_into_line_input(std::string_view bytes) {
     tests::TestHost host;
     host.type(bytes.substr(3));
     host.on_empty_poll = [] { throw KeysRunOut{}; };
-    platform::MouseDriver driver(false, 0, 0);
+    platform::MouseDriver driver(platform::DriverState::NotInstalled, 0, 0);
     app::ProgramParts parts({display, host, driver});
     services::Screen& screen = parts.screen();
     services::Keyboard& keyboard = parts.keyboard();

@@ -38,7 +38,10 @@ class RecordingDriver : public platform::MouseDriver {
 
 struct Pc : BasicTestPc<RecordingDriver> {
     explicit Pc(bool driver_installed = true, std::int16_t status = -1)
-        : BasicTestPc(Pointer::Absent, driver_installed, status) {
+        : BasicTestPc(Pointer::Absent,
+                      driver_installed ? platform::DriverState::Installed
+                                       : platform::DriverState::NotInstalled,
+                      status) {
         program.pointer_present = driver_installed ? status : 0;
     }
 };

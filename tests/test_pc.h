@@ -34,9 +34,10 @@ inline int text_colour_on(const platform::VirtualDisplay& display, int row, int 
 
 // The driver is a MouseDriver, or a test's own kind of one.
 template <typename Driver = platform::MouseDriver> struct BasicTestPc {
-    explicit BasicTestPc(Pointer pointer = Pointer::Present, bool driver_installed = true,
+    explicit BasicTestPc(Pointer pointer = Pointer::Present,
+                         platform::DriverState driver_state = platform::DriverState::Installed,
                          std::int16_t driver_status = -1)
-        : driver(driver_installed, driver_status, 2), parts({display, host, driver}),
+        : driver(driver_state, driver_status, 2), parts({display, host, driver}),
           screen(parts.screen()), keyboard(parts.keyboard()), program(parts.program()) {
         program.pointer_present = pointer == Pointer::Present ? -1 : 0;
     }

@@ -25,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Pc : TestPc {
-    Pc() : TestPc(Pointer::Absent, false, 0) {
+    Pc() : TestPc(Pointer::Absent, platform::DriverState::NotInstalled, 0) {
         std::string pattern = (fs::temp_directory_path() / "sm-log-XXXXXX").string();
         directory = ::mkdtemp(pattern.data());
         program.file_system.set_current_directory(directory.string());

@@ -148,14 +148,15 @@ ErrorCode FileSystem::code_for(int error_number, std::string_view name) const {
 }
 
 ErrorCode FileSystem::open_for_reading(std::string_view name) {
-    return open_file(name, false);
+    return open_file(name, OpenMode::Reading);
 }
 
 ErrorCode FileSystem::open_for_appending(std::string_view name) {
-    return open_file(name, true);
+    return open_file(name, OpenMode::Appending);
 }
 
-ErrorCode FileSystem::open_file(std::string_view name, bool for_appending) {
+ErrorCode FileSystem::open_file(std::string_view name, OpenMode mode) {
+    const bool for_appending = mode == OpenMode::Appending;
     close_all();
     if (name.find('\0') != std::string_view::npos)
         return ErrorCode::BadFileName;

@@ -66,7 +66,8 @@ class FileSystem {
     std::string directory_path() const { return m_directory.empty() ? "." : m_directory; }
     std::string path_of(std::string_view name) const;
     ErrorCode code_for(int error_number, std::string_view name) const;
-    ErrorCode open_file(std::string_view name, bool for_appending);
+    enum class OpenMode { Reading, Appending };
+    ErrorCode open_file(std::string_view name, OpenMode mode);
     // Finds where lines go in the file just opened for appending.
     ErrorCode find_append_offset(std::int64_t size);
     // Before the first write: the copy of the file when it is due, and the bytes

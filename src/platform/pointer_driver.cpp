@@ -4,8 +4,9 @@
 
 namespace sm::platform {
 
-MouseDriver::MouseDriver(bool installed, std::int16_t reset_status, std::int16_t button_count)
-    : m_installed(installed), m_reset_status(reset_status), m_button_count(button_count) {}
+MouseDriver::MouseDriver(DriverState state, std::int16_t reset_status, std::int16_t button_count)
+    : m_installed(state == DriverState::Installed), m_reset_status(reset_status),
+      m_button_count(button_count) {}
 
 void MouseDriver::move_to(int x_px, int y_px) {
     m_x_px = std::clamp(x_px, 0, 639);

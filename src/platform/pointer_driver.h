@@ -25,9 +25,11 @@ class PointerDriver {
 // A driver over a pointer whose position and buttons a backend reports. It keeps
 // the visibility level and the position that function 4 sets: a read reports that
 // position until the backend reports a movement.
+enum class DriverState { Installed, NotInstalled };
+
 class MouseDriver : public PointerDriver {
   public:
-    MouseDriver(bool installed, std::int16_t reset_status, std::int16_t button_count);
+    MouseDriver(DriverState state, std::int16_t reset_status, std::int16_t button_count);
 
     bool installed() const override { return m_installed; }
     PointerRegisters interrupt(PointerRegisters in) override;

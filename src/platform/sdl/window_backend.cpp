@@ -71,7 +71,8 @@ std::int16_t button_bit(Uint8 button) {
 
 } // namespace
 
-WindowMouse::WindowMouse(WindowBackend& backend) : MouseDriver(true, -1, 3), m_backend(backend) {}
+WindowMouse::WindowMouse(WindowBackend& backend)
+    : MouseDriver(DriverState::Installed, -1, 3), m_backend(backend) {}
 
 void WindowMouse::before_read() {
     m_backend.pump_events();

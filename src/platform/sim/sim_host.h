@@ -29,8 +29,8 @@ class SimHost : public Host {
 
 class SimMouse : public MouseDriver {
   public:
-    SimMouse(bool installed, std::int16_t reset_status, std::function<void()> before_read)
-        : MouseDriver(installed, reset_status, 2), m_before_read(std::move(before_read)) {}
+    SimMouse(DriverState state, std::int16_t reset_status, std::function<void()> before_read)
+        : MouseDriver(state, reset_status, 2), m_before_read(std::move(before_read)) {}
 
   protected:
     void before_read() override { m_before_read(); }

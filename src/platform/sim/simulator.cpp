@@ -9,8 +9,8 @@ namespace sm::platform::sim {
 Simulator::Simulator(const Script& script, const SimOptions& options, std::string script_name,
                      std::ostream& errors)
     : m_directory(options.directory), m_display(options.display_offer),
-      m_mouse(options.pointer_installed, options.pointer_status,
-              [this] { m_runner.before_pointer_read(); }),
+      m_mouse(options.pointer_installed ? DriverState::Installed : DriverState::NotInstalled,
+              options.pointer_status, [this] { m_runner.before_pointer_read(); }),
       m_host(m_keys, [this] { m_runner.before_key_poll(); }),
       m_runner(
           script, {m_display, m_keys, m_mouse, m_faults},

@@ -13,15 +13,14 @@ namespace sm::log {
 
 namespace {
 
-// From the entry of one run to the end of the run entry, with the year file
-// open. clear_first is false when the screen of the year prompt stays.
-void enter_runs(Program& program, FileErrorHandler& handler, bool clear_first) {
+// From the entry of one run to the end of the run entry, with the year file open.
+void enter_runs(Program& program, FileErrorHandler& handler, QuestionsStart first) {
     auto& files = program.file_system;
     auto& table = program.year_table;
-    bool clear_screen = clear_first;
+    QuestionsStart start = first;
     while (true) {
-        enter_one_run(program, clear_screen);
-        clear_screen = true;
+        enter_one_run(program, start);
+        start = QuestionsStart::ClearedScreen;
         show_review(program);
         const ReviewChoice review = review_choice(program);
         if (review == ReviewChoice::Incorrect)
@@ -32,7 +31,7 @@ void enter_runs(Program& program, FileErrorHandler& handler, bool clear_first) {
             // GoOn: the handler opened a new year file, and the entry goes on there.
             if (!run_retryable_step(
                     location::entry_write, [&] { year_data::write_line(files, line); }, handler)) {
-                clear_screen = false;
+                start = QuestionsStart::AtCursor;
                 continue;
             }
             if (next_choice(program) == NextChoice::AnotherEntry)
@@ -40,7 +39,7 @@ void enter_runs(Program& program, FileErrorHandler& handler, bool clear_first) {
         }
         if (!run_retryable_step(
                 location::entry_close, [&] { year_data::close_all(files); }, handler)) {
-            clear_screen = false;
+            start = QuestionsStart::AtCursor;
             continue;
         }
         break;
@@ -57,12 +56,12 @@ void run_entry(Program& program) {
     const bool opened = run_retryable_step(
         location::entry_open,
         [&] { year_data::open_for_appending(program.file_system, table.year_file_name); }, handler);
-    enter_runs(program, handler, opened);
+    enter_runs(program, handler, opened ? QuestionsStart::ClearedScreen : QuestionsStart::AtCursor);
 }
 
 void run_entry_for_new_year(Program& program) {
     FileErrorHandler handler(program, YearUse::Writing);
-    enter_runs(program, handler, false);
+    enter_runs(program, handler, QuestionsStart::AtCursor);
 }
 
 } // namespace sm::log

@@ -7,11 +7,11 @@ namespace sm::log {
 using services::PrintEnd;
 using services::PromptForm;
 
-void enter_one_run(Program& program, bool clear_screen) {
+void enter_one_run(Program& program, QuestionsStart start) {
     auto& screen = program.screen;
     auto& keyboard = program.keyboard;
     auto& entry = program.entry_values;
-    if (clear_screen) {
+    if (start == QuestionsStart::ClearedScreen) {
         screen.clear();
         screen.locate(8, 1);
     }
