@@ -1,6 +1,7 @@
 #include "app/main_menu.h"
 
 #include "app/error_traps.h"
+#include "platform/colours.h"
 #include "screens/coaching/coaching_advice.h"
 #include "screens/log/run_entry.h"
 #include "screens/log/year_selection.h"
@@ -59,7 +60,7 @@ void draw_menu(Program& program) {
     auto& screen = program.screen;
     screen.clear();
     if (program.colour_flag == -1)
-        screen.set_colours(7, 1);
+        screen.set_colours(platform::colour::light_grey, platform::colour::blue);
     screen.locate(8, 23);
     if (program.year_table.record_counter == 0)
         screen.print("STRIDEMETRICA Version 4.2", PrintEnd::LineEnd);
@@ -80,7 +81,8 @@ void draw_menu(Program& program) {
         program.bar_position = first_bar_row_px;
         program.previous_bar_position = first_bar_row_px;
         screen.filled_box(60, 71, 560, 78,
-                          program.colour_flag == -1 ? 14 : screen.display().foreground());
+                          program.colour_flag == -1 ? platform::colour::yellow
+                                                    : screen.display().foreground());
         screen.capture(60, 71, 560, 78, program.bar_image);
         screen.xor_put(bar_x_px, 71, program.bar_image);
         screen.xor_put(bar_x_px, first_bar_row_px, program.bar_image);

@@ -1,6 +1,7 @@
 #include "screens/coaching/advice_screen.h"
 
 #include "numbers/number_text.h"
+#include "platform/colours.h"
 #include "screens/coaching/interval_times.h"
 #include "services/number_print.h"
 
@@ -34,13 +35,13 @@ void draw_advice(Program& program, const PaceRow& row) {
     auto& screen = program.screen;
     screen.clear();
     if (program.colour_flag == -1)
-        screen.set_colours(2, 1);
+        screen.set_colours(platform::colour::green, platform::colour::blue);
     screen.box(10, 10, 210, 180);
     screen.box(12, 10, 212, 180);
     screen.box(424, 10, 629, 180);
     screen.box(426, 10, 631, 180);
     if (program.colour_flag == -1)
-        screen.set_colours(7, 1);
+        screen.set_colours(platform::colour::light_grey, platform::colour::blue);
 
     const RepeatTime half_mile = half_mile_time(row);
     const RepeatTime quarter_mile = quarter_mile_time(row);

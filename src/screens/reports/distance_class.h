@@ -2,6 +2,8 @@
 // in the 16-colour mode. The month graph and the month table share them.
 #pragma once
 
+#include "platform/colours.h"
+
 namespace sm::reports {
 
 enum class DistanceClass {
@@ -19,17 +21,16 @@ constexpr DistanceClass distance_class(float miles) {
     return DistanceClass::Short;
 }
 
-// Cyan, yellow and light magenta.
 constexpr int distance_colour(DistanceClass distance) {
     switch (distance) {
     case DistanceClass::Short:
-        return 3;
+        return platform::colour::cyan;
     case DistanceClass::Medium:
-        return 14;
+        return platform::colour::yellow;
     case DistanceClass::Long:
-        return 13;
+        return platform::colour::light_magenta;
     }
-    return 7;
+    return platform::colour::light_grey;
 }
 
 } // namespace sm::reports

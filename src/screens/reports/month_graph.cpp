@@ -1,6 +1,7 @@
 #include "screens/reports/month_graph.h"
 
 #include "numbers/number_text.h"
+#include "platform/colours.h"
 #include "screens/reports/distance_class.h"
 #include "screens/reports/mean_pace.h"
 #include "screens/reports/month_choice.h"
@@ -91,10 +92,10 @@ void draw_average(Program& program, const MonthRuns& runs, PaceScale scale) {
                 colours ? std::optional<int>(4) : std::nullopt);
     screen.locate(average_label_row(average_row_px), 78);
     if (colours)
-        screen.set_colours(4, 1);
+        screen.set_colours(platform::colour::red, platform::colour::blue);
     screen.print("AVE", PrintEnd::Stay);
     if (colours)
-        screen.set_colours(7, 1);
+        screen.set_colours(platform::colour::light_grey, platform::colour::blue);
 }
 
 // At three, two and one quarter of the scale, over the bars.
@@ -109,13 +110,13 @@ void print_legend_and_total(Program& program, const MonthRuns& runs) {
     const bool colours = sixteen_colours(program);
     screen.locate(1, 35);
     if (colours) {
-        screen.set_colours(3, 1);
+        screen.set_colours(platform::colour::cyan, platform::colour::blue);
         screen.print("( < 5 Miles)  ", PrintEnd::Stay);
-        screen.set_colours(14, 1);
+        screen.set_colours(platform::colour::yellow, platform::colour::blue);
         screen.print("(5-9 Miles)  ", PrintEnd::Stay);
-        screen.set_colours(13, 1);
+        screen.set_colours(platform::colour::light_magenta, platform::colour::blue);
         screen.print("(10+ Miles)", PrintEnd::LineEnd);
-        screen.set_colours(6, 1);
+        screen.set_colours(platform::colour::brown, platform::colour::blue);
     } else {
         screen.print("CROSS-HATCHED >5 MI; FILLED-IN BOXES >10 MI.", PrintEnd::LineEnd);
     }
@@ -123,7 +124,7 @@ void print_legend_and_total(Program& program, const MonthRuns& runs) {
     services::print_number(screen, runs.total_miles, PrintEnd::Stay);
     screen.print("miles run this month.", PrintEnd::LineEnd);
     if (colours)
-        screen.set_colours(7, 1);
+        screen.set_colours(platform::colour::light_grey, platform::colour::blue);
 }
 
 void print_scale_labels(Program& program, PaceScale scale) {

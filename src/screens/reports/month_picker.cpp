@@ -2,6 +2,7 @@
 
 #include "numbers/number_text.h"
 #include "numbers/numeric_value.h"
+#include "platform/colours.h"
 #include "services/highlight_bar.h"
 #include "services/number_print.h"
 #include "services/pointer.h"
@@ -29,7 +30,7 @@ void draw_picker(Program& program, std::span<std::int16_t> box_image) {
     for (std::int16_t month = 1; month <= 12; ++month)
         services::print_number(screen, month, PrintEnd::Stay);
     // The box is drawn once in a free corner to capture its image, then erased there.
-    screen.filled_box(1, 30, 20, 40, 14);
+    screen.filled_box(1, 30, 20, 40, platform::colour::yellow);
     screen.capture(1, 30, 20, 40, box_image);
     screen.xor_put(1, 30, box_image);
     screen.xor_put(month_slots[0], box_row_px, box_image);

@@ -1,5 +1,6 @@
 #include "screens/reports/month_table.h"
 
+#include "platform/colours.h"
 #include "screens/reports/average_pace.h"
 #include "screens/reports/month_choice.h"
 #include "screens/reports/table_layout.h"
@@ -41,7 +42,7 @@ void month_table(Program& program) {
     program.average_seconds = average.seconds;
 
     if (program.colour_flag != 0)
-        screen.set_colours(6, 1);
+        screen.set_colours(platform::colour::brown, platform::colour::blue);
     screen.locate(21, 27);
     screen.print(" MONTH'S TOTAL MILES :", PrintEnd::LineEnd);
     screen.locate(21, 49);

@@ -1,5 +1,6 @@
 #include "screens/reports/table_row_printer.h"
 
+#include "platform/colours.h"
 #include "screens/reports/distance_class.h"
 #include "services/formatted_print.h"
 
@@ -20,7 +21,7 @@ void table_row_printer(services::Screen& screen, std::int16_t colour_flag, const
                                row.pace_minutes, row.pace_seconds},
                               services::PrintEnd::LineEnd);
     if (colour_flag != 0)
-        screen.set_colours(7, 1);
+        screen.set_colours(platform::colour::light_grey, platform::colour::blue);
 }
 
 } // namespace sm::reports

@@ -1,6 +1,7 @@
 #include "screens/reports/year_graph.h"
 
 #include "numbers/number_text.h"
+#include "platform/colours.h"
 #include "screens/log/year_load.h"
 #include "screens/reports/year_graph_scales.h"
 #include "services/closing_wait.h"
@@ -62,14 +63,14 @@ void print_total_miles(services::Screen& screen, std::int16_t year_total) {
 void print_captions(Program& program, std::int16_t year_total) {
     auto& screen = program.screen;
     if (program.colour_flag != 0) {
-        screen.set_colours(4, 1);
+        screen.set_colours(platform::colour::red, platform::colour::blue);
         screen.locate(13, 1);
         screen.print("MINUTES", PrintEnd::LineEnd);
         screen.locate(14, 1);
         screen.print("/MILE", PrintEnd::LineEnd);
-        screen.set_colours(6, 1);
+        screen.set_colours(platform::colour::brown, platform::colour::blue);
         print_total_miles(screen, year_total);
-        screen.set_colours(7, 1);
+        screen.set_colours(platform::colour::light_grey, platform::colour::blue);
         return;
     }
     screen.locate(13, 1);
@@ -95,8 +96,10 @@ void draw_bars(Program& program, const YearTotals& totals, const YearScales& sca
         const float mileage_height = bar_height(total.miles, scales.mileage);
         const int left_px = 40 * month + 30;
         if (in_colour) {
-            screen.filled_box(left_px, 170, left_px + 10, bar_top_row(pace_height), 4);
-            screen.filled_box(left_px + 10, 170, left_px + 20, bar_top_row(mileage_height), 6);
+            screen.filled_box(left_px, 170, left_px + 10, bar_top_row(pace_height),
+                              platform::colour::red);
+            screen.filled_box(left_px + 10, 170, left_px + 20, bar_top_row(mileage_height),
+                              platform::colour::brown);
         } else {
             screen.filled_box(left_px, 170, left_px + 10, bar_top_row(pace_height));
             screen.box(left_px + 10, 170, left_px + 20, bar_top_row(mileage_height));
