@@ -45,14 +45,8 @@ constexpr std::int64_t fit_epoch_unix_s = 631065600;
 constexpr std::uint32_t first_date_time = 0x10000000;
 constexpr std::int32_t largest_utc_offset_s = 24 * 3600;
 
-std::optional<std::uint32_t> time_value(std::optional<double> value) {
-    if (!value || *value < 0)
-        return std::nullopt;
-    return static_cast<std::uint32_t>(*value);
-}
-
-std::optional<std::uint8_t> enum_value(std::optional<double> value) {
-    if (!value || *value < 0 || *value > 255)
+std::optional<std::uint8_t> enum_value(std::optional<std::uint32_t> value) {
+    if (!value || *value > 255)
         return std::nullopt;
     return static_cast<std::uint8_t>(*value);
 }
@@ -77,24 +71,24 @@ void add_to(std::optional<double>& sum, std::optional<double> value) {
 ActivityCollector::Span ActivityCollector::span_of(const Message& message, std::uint8_t sport_field,
                                                    std::uint8_t sub_sport_field) {
     Span span;
-    span.start_time = time_value(message.value(span_field::start_time));
+    span.start_time = message.whole_value(span_field::start_time);
     span.timestamp = message.timestamp();
     span.elapsed_s = scaled(message.value(span_field::total_elapsed_time), 1000);
     span.timer_s = scaled(message.value(span_field::total_timer_time), 1000);
     span.distance_m = scaled(message.value(span_field::total_distance), 100);
-    span.sport = enum_value(message.value(sport_field));
-    span.sub_sport = enum_value(message.value(sub_sport_field));
+    span.sport = enum_value(message.whole_value(sport_field));
+    span.sub_sport = enum_value(message.whole_value(sub_sport_field));
     return span;
 }
 
 void ActivityCollector::message(const Message& message) {
     switch (message.global_number()) {
     case message_number::file_id:
-        m_file_type = enum_value(message.value(file_id_type));
+        m_file_type = enum_value(message.whole_value(file_id_type));
         break;
     case message_number::sport:
-        m_sport = enum_value(message.value(sport_sport));
-        m_sub_sport = enum_value(message.value(sport_sub_sport));
+        m_sport = enum_value(message.whole_value(sport_sport));
+        m_sub_sport = enum_value(message.whole_value(sport_sub_sport));
         break;
     case message_number::session:
         m_sessions.push_back(span_of(message, session_sport, session_sub_sport));
@@ -113,8 +107,7 @@ void ActivityCollector::message(const Message& message) {
         break;
     case message_number::activity: {
         const std::optional<std::uint32_t> time = message.timestamp();
-        const std::optional<std::uint32_t> local =
-            time_value(message.value(activity_local_timestamp));
+        const std::optional<std::uint32_t> local = message.whole_value(activity_local_timestamp);
         if (time && local && is_date(*time) && is_date(*local)) {
             const std::int64_t offset = static_cast<std::int64_t>(*local) - *time;
             if (std::llabs(offset) <= largest_utc_offset_s)
@@ -131,7 +124,8 @@ Activity ActivityCollector::activity_of(const Span& span, const std::string& sou
     Activity activity;
     activity.source = source;
     std::optional<std::uint32_t> start = span.start_time;
-    if (!start && span.timestamp && span.elapsed_s && *span.elapsed_s <= *span.timestamp)
+    if (!start && span.timestamp && span.elapsed_s && *span.elapsed_s >= 0 &&
+        *span.elapsed_s <= *span.timestamp)
         start = *span.timestamp - static_cast<std::uint32_t>(std::lround(*span.elapsed_s));
     if (start && is_date(*start)) {
         activity.start_utc_s = fit_epoch_unix_s + *start;

@@ -179,10 +179,7 @@ class DataReader {
         if (!time_offset) {
             const Message plain(definition, m_bytes.subspan(m_position, definition.data_size),
                                 std::nullopt);
-            const std::optional<double> time = plain.value(timestamp_field);
-            if (!time)
-                return std::nullopt;
-            return static_cast<std::uint32_t>(*time);
+            return plain.whole_value(timestamp_field);
         }
         if (!m_last_timestamp)
             return std::nullopt;
@@ -216,6 +213,13 @@ std::optional<double> Message::value(std::uint8_t field_number) const {
             read_unsigned(m_data.data() + field.offset, type.size, m_definition.byte_order), type);
     }
     return std::nullopt;
+}
+
+std::optional<std::uint32_t> Message::whole_value(std::uint8_t field_number) const {
+    const std::optional<double> number = value(field_number);
+    if (!number || *number < 0 || *number > 0xFFFFFFFF || *number != std::floor(*number))
+        return std::nullopt;
+    return static_cast<std::uint32_t>(*number);
 }
 
 bool starts_with_fit_header(std::span<const std::uint8_t> bytes) {

@@ -42,6 +42,9 @@ class Message {
     // the field holds its base type's invalid value, or it is not a number (a string,
     // a size that is no whole number of its base type's size).
     std::optional<double> value(std::uint8_t field_number) const;
+    // The value when it is a whole number that fits 32 bits unsigned: times,
+    // counts and enumerations, whatever base type a writer gave them.
+    std::optional<std::uint32_t> whole_value(std::uint8_t field_number) const;
     // The timestamp field (253), or the time a compressed-timestamp header gives.
     std::optional<std::uint32_t> timestamp() const { return m_timestamp; }
 
