@@ -248,6 +248,18 @@ TEST(FitReader, GivesEverySessionOfAMultisportFileWithItsSport) {
     EXPECT_EQ(result.activities[3].start_utc_s, start_unix + 4600);
 }
 
+TEST(FitReader, KeepsAThousandSessionsOfAFileOfOneByteSessions) {
+    FitEncoder encoder;
+    encoder.define(0, 18, {});
+    for (int i = 0; i < 1500; ++i)
+        encoder.raw({0x00});
+    const ReadResult result = read(encoder.file());
+    EXPECT_FALSE(result.error);
+    EXPECT_EQ(result.activities.size(), 1000u);
+    ASSERT_EQ(result.warnings.size(), 1u);
+    EXPECT_EQ(result.warnings[0], "500 sessions after the first 1000 ignored");
+}
+
 TEST(FitReader, ReadsChainedFilesEachWithItsOwnDefinitions) {
     std::vector<std::uint8_t> bytes = running_file().file(HeaderSize::twelve);
     FitEncoder second;

@@ -44,6 +44,9 @@ constexpr std::uint8_t sport_sub_sport = 1;
 constexpr std::int64_t fit_epoch_unix_s = 631065600;
 constexpr std::uint32_t first_date_time = 0x10000000;
 constexpr std::int32_t largest_utc_offset_s = 24 * 3600;
+// Far more than any multisport file holds; bounds the memory a forged file of
+// one-byte session messages takes.
+constexpr std::size_t most_sessions = 1000;
 
 std::optional<std::uint8_t> enum_value(std::optional<std::uint32_t> value) {
     if (!value || *value > 255)
@@ -91,10 +94,13 @@ void ActivityCollector::message(const Message& message) {
         m_sub_sport = enum_value(message.whole_value(sport_sub_sport));
         break;
     case message_number::session:
-        m_sessions.push_back(span_of(message, session_sport, session_sub_sport));
+        if (m_sessions.size() < most_sessions)
+            m_sessions.push_back(span_of(message, session_sport, session_sub_sport));
+        else
+            ++m_sessions_dropped;
         break;
     case message_number::lap:
-        m_laps.push_back(span_of(message, lap_sport, lap_sub_sport));
+        add_lap(span_of(message, lap_sport, lap_sub_sport));
         break;
     case message_number::record:
         if (const std::optional<std::uint32_t> time = message.timestamp()) {
@@ -150,20 +156,16 @@ Activity ActivityCollector::activity_of(const Span& span, const std::string& sou
     return activity;
 }
 
-ActivityCollector::Span ActivityCollector::laps_summed() const {
-    Span sum;
-    for (const Span& lap : m_laps) {
-        if (!sum.start_time)
-            sum.start_time = lap.start_time;
-        if (!sum.sport) {
-            sum.sport = lap.sport;
-            sum.sub_sport = lap.sub_sport;
-        }
-        add_to(sum.elapsed_s, lap.elapsed_s);
-        add_to(sum.timer_s, lap.timer_s);
-        add_to(sum.distance_m, lap.distance_m);
+void ActivityCollector::add_lap(const Span& lap) {
+    if (m_lap_count++ == 0)
+        m_laps_summed.start_time = lap.start_time;
+    if (!m_laps_summed.sport) {
+        m_laps_summed.sport = lap.sport;
+        m_laps_summed.sub_sport = lap.sub_sport;
     }
-    return sum;
+    add_to(m_laps_summed.elapsed_s, lap.elapsed_s);
+    add_to(m_laps_summed.timer_s, lap.timer_s);
+    add_to(m_laps_summed.distance_m, lap.distance_m);
 }
 
 std::vector<Activity> ActivityCollector::activities(const std::string& source,
@@ -175,8 +177,8 @@ std::vector<Activity> ActivityCollector::activities(const std::string& source,
     // has laps and records too.
     const bool fallback = activities.empty() && state == FileState::whole &&
                           m_file_type.value_or(file_type_activity) == file_type_activity;
-    if (fallback && !m_laps.empty()) {
-        activities.push_back(activity_of(laps_summed(), source));
+    if (fallback && m_lap_count > 0) {
+        activities.push_back(activity_of(m_laps_summed, source));
     } else if (fallback && m_first_record_time) {
         Span records;
         records.start_time = m_first_record_time;
@@ -186,6 +188,13 @@ std::vector<Activity> ActivityCollector::activities(const std::string& source,
         activities.push_back(activity_of(records, source));
     }
     return activities;
+}
+
+std::optional<std::string> ActivityCollector::warning() const {
+    if (m_sessions_dropped == 0)
+        return std::nullopt;
+    return std::to_string(m_sessions_dropped) + " sessions after the first " +
+           std::to_string(most_sessions) + " ignored";
 }
 
 } // namespace sm::importers::fit

@@ -22,6 +22,8 @@ class ActivityCollector : public MessageHandler {
     // One activity a session; with no session, one over all laps, or else one from
     // the first to the last record.
     std::vector<Activity> activities(const std::string& source, FileState state) const;
+    // Set when the file held more sessions than are kept.
+    std::optional<std::string> warning() const;
 
   private:
     // A session's or a lap's totals; times in FIT's seconds since 1989-12-31.
@@ -37,12 +39,14 @@ class ActivityCollector : public MessageHandler {
 
     static Span span_of(const Message& message, std::uint8_t sport_field,
                         std::uint8_t sub_sport_field);
+    void add_lap(const Span& lap);
     Activity activity_of(const Span& span, const std::string& source) const;
-    Span laps_summed() const;
 
     std::optional<std::uint8_t> m_file_type;
     std::vector<Span> m_sessions;
-    std::vector<Span> m_laps;
+    std::size_t m_sessions_dropped = 0;
+    std::size_t m_lap_count = 0;
+    Span m_laps_summed; // all laps added up, started by the first
     std::optional<std::uint32_t> m_first_record_time;
     std::optional<std::uint32_t> m_last_record_time;
     std::optional<double> m_last_record_distance_m;

@@ -29,6 +29,8 @@ ReadResult read_fit(std::span<const std::uint8_t> bytes, std::string source) {
         FileOutcome outcome = read_messages(bytes, start, collector);
         for (std::string& warning : outcome.warnings)
             result.warnings.push_back(std::move(warning));
+        if (std::optional<std::string> warning = collector.warning())
+            result.warnings.push_back(std::move(*warning));
         for (Activity& activity :
              collector.activities(source, outcome.error ? FileState::damaged : FileState::whole))
             result.activities.push_back(std::move(activity));
