@@ -73,9 +73,6 @@ constexpr HeaderWord header_words[] = {
     {"filename", Column::Filename, DecimalSign::Point},
 };
 
-constexpr std::array<std::string_view, 5> log_export_columns = {"date", "type", "miles", "minutes",
-                                                                "seconds"};
-
 std::string lower_ascii(std::string_view text) {
     std::string lowered(trim_blanks(text));
     for (char& character : lowered)
