@@ -8,6 +8,7 @@
 #include "importers/zip_archive.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <string_view>
 
