@@ -34,9 +34,25 @@ struct Activity {
     bool race = false;
 };
 
+// One run of a list this program exported itself, with the texts of its year-file
+// fields exactly as the list holds them, so that importing it back writes the
+// same bytes the year file had (5.2 stays "5.2", never 5.19999).
+struct LoggedRun {
+    // "YYYY-MM-DD", checked to be a real date.
+    std::string date;
+    // "T" (training run) or "R" (race).
+    std::string run_type;
+    std::string miles_text;
+    std::string minutes_text;
+    std::string seconds_text;
+};
+
 // What a reader found in one input.
 struct ReadResult {
     std::vector<Activity> activities;
+    // The runs of this program's own exported lists, in their order. Those rows
+    // are already year-file runs, so they come only here, never in `activities`.
+    std::vector<LoggedRun> logged_runs;
     // Problems that did not stop the reading ("file CRC does not match").
     std::vector<std::string> warnings;
     // Set when the input could not be read as its format at all; a one-line
