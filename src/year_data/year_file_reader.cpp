@@ -93,9 +93,18 @@ float YearFileReader::read_number_field() {
     return numbers::numeric_value(field);
 }
 
+int YearFileReader::line() {
+    skip_blanks();
+    const auto here = m_bytes.begin() + static_cast<std::ptrdiff_t>(m_position);
+    return 1 + m_dropped_line_feeds +
+           static_cast<int>(std::count(m_bytes.begin(), here, line_feed));
+}
+
 YearRun YearFileReader::read_run() {
     if (m_position >= piece_size) {
-        m_bytes.erase(m_bytes.begin(), m_bytes.begin() + static_cast<std::ptrdiff_t>(m_position));
+        const auto consumed = m_bytes.begin() + static_cast<std::ptrdiff_t>(m_position);
+        m_dropped_line_feeds += static_cast<int>(std::count(m_bytes.begin(), consumed, line_feed));
+        m_bytes.erase(m_bytes.begin(), consumed);
         m_position = 0;
     }
     const std::size_t start = m_position;

@@ -52,6 +52,9 @@ class YearFileReader {
     // ends before a field, Overflow for a day outside -32768..32767. When it fails,
     // nothing of the run is consumed, so reading it again starts at the same place.
     YearRun read_run();
+    // The line (counted from 1) where the next read starts, after the blanks in
+    // front of it: the line of a run when called before read_run.
+    int line();
 
   private:
     std::string read_text_field();
@@ -66,6 +69,8 @@ class YearFileReader {
     std::vector<std::uint8_t> m_bytes;
     std::size_t m_position = 0;
     bool m_ended = false;
+    // Line feeds in the bytes already dropped from the front of m_bytes.
+    int m_dropped_line_feeds = 0;
 };
 
 } // namespace sm::year_data
