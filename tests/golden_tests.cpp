@@ -274,7 +274,10 @@ TEST_P(GoldenScreen, Matches) {
                                ? platform::DisplayOffer{}
                                : platform::DisplayOffer{.colour16 = false, .two_colour = true});
     TestHost host;
-    platform::MouseDriver driver(screen.pointer == Pointer::Present, -1, 2);
+    platform::MouseDriver driver(screen.pointer == Pointer::Present
+                                     ? platform::DriverState::Installed
+                                     : platform::DriverState::NotInstalled,
+                                 -1, 2);
     host.type(screen.keys);
     int last_event_poll = 0;
     for (const PointerEvent& event : screen.pointer_events) {
