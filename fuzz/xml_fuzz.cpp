@@ -6,17 +6,11 @@
 #include "importers/gpx_reader.h"
 #include "importers/tcx_reader.h"
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <span>
 
-namespace {
-
 using namespace sm::importers;
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> bytes(data, size);
