@@ -20,8 +20,7 @@ add_custom_command(
 
 include(GoogleTest)
 add_executable(glyph_tests tests/glyphs/glyph_table_tests.cpp)
-target_link_libraries(glyph_tests PRIVATE stridemetrica_sim_backend Freetype::Freetype PNG::PNG
-                                          GTest::gtest_main)
+target_link_libraries(glyph_tests PRIVATE stridemetrica_sim_backend Freetype::Freetype GTest::gtest_main)
 target_compile_definitions(glyph_tests PRIVATE
     STRIDEMETRICA_GLYPH_FONT="${STRIDEMETRICA_GLYPH_FONT}"
     STRIDEMETRICA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

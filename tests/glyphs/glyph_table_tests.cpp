@@ -3,6 +3,7 @@
 // Greek and symbols, not the Cyrillic of code page 866; and a line of codes
 // 128-255 on the screen matches its golden picture.
 #include "platform/glyphs.h"
+#include "platform/png/png_file.h"
 #include "platform/sim/code_page_437.h"
 #include "platform/sim/snap.h"
 #include "platform/virtual_display.h"
@@ -12,10 +13,8 @@
 #include FT_FREETYPE_H
 #include <gtest/gtest.h>
 #include <iconv.h>
-#include <png.h>
 
 #include <array>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -119,21 +118,6 @@ TEST(GlyphTable, KnownGlyphsOfTheIbmRomFont) {
     EXPECT_NE(cp437_glyphs[0xE0], cyrillic_er);
 }
 
-std::vector<std::uint8_t> read_rgb(const std::filesystem::path& path, int& width, int& height) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str()))
-        return {};
-    image.format = PNG_FORMAT_RGB;
-    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
-        return {};
-    width = static_cast<int>(image.width);
-    height = static_cast<int>(image.height);
-    return pixels;
-}
-
 TEST(GlyphTable, ALineOfTheUpperCodesMatchesItsGoldenPicture) {
     platform::VirtualDisplay display;
     services::Screen screen(display);
@@ -150,14 +134,14 @@ TEST(GlyphTable, ALineOfTheUpperCodesMatchesItsGoldenPicture) {
     const auto actual_path = folder / "cp437_upper_half.png";
     const auto golden_path =
         std::filesystem::path(STRIDEMETRICA_SOURCE_DIR) / "tests/golden/cp437_upper_half.png";
-    int actual_width = 0, actual_height = 0, golden_width = 0, golden_height = 0;
-    const auto actual = read_rgb(actual_path, actual_width, actual_height);
-    const auto golden = read_rgb(golden_path, golden_width, golden_height);
-    ASSERT_FALSE(golden.empty()) << "cannot read " << golden_path;
-    EXPECT_EQ(actual_width, golden_width);
-    EXPECT_EQ(actual_height, golden_height);
-    EXPECT_TRUE(actual == golden) << "the screen differs from " << golden_path << "; it is in "
-                                  << actual_path;
+    const auto actual = platform::png::read_png(actual_path);
+    const auto golden = platform::png::read_png(golden_path);
+    ASSERT_TRUE(actual.has_value());
+    ASSERT_TRUE(golden.has_value()) << "cannot read " << golden_path;
+    EXPECT_EQ(actual->width, golden->width);
+    EXPECT_EQ(actual->height, golden->height);
+    EXPECT_TRUE(actual->pixels == golden->pixels)
+        << "the screen differs from " << golden_path << "; it is in " << actual_path;
 }
 
 } // namespace
