@@ -37,8 +37,13 @@ write_screenshot(const std::filesystem::path& folder, std::span<const std::uint3
     scaler.set_output({screenshot_width, screenshot_height});
     std::vector<std::uint32_t> pixels(std::size_t(screenshot_width) * screenshot_height);
     scaler.draw(picture, pixels.data(), screenshot_width);
-    if (auto failure = png::write_png(path, screenshot_width, screenshot_height, pixels))
+    // Written aside and renamed, so no one sees the file half written.
+    const std::filesystem::path partial = path.string() + ".part";
+    if (auto failure = png::write_png(partial, screenshot_width, screenshot_height, pixels))
         return *failure;
+    std::filesystem::rename(partial, path, error);
+    if (error)
+        return "cannot write " + path.string() + ": " + error.message();
     return path;
 }
 
