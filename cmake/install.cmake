@@ -66,3 +66,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-user-dirs")
 set(CPACK_STRIP_FILES ON)
 include(CPack)
+
+# The package installed into a fresh Debian 12 root: opt-in, as it needs root and
+# Debian's mirror.
+option(STRIDEMETRICA_FRESH_ROOT_TEST "Test the Debian package in a fresh root (needs root and mmdebstrap)" OFF)
+if(STRIDEMETRICA_FRESH_ROOT_TEST)
+    add_test(NAME package.deb_in_fresh_root COMMAND "${CMAKE_SOURCE_DIR}/tests/package/deb_in_fresh_root.sh")
+    set_tests_properties(package.deb_in_fresh_root PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 1200)
+endif()
