@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::string body;
-    for (int code = 0; code < 256; ++code) {
+    bool complete = true;
+    for (int code = 0; code < 256 && complete; ++code) {
         // Code 0 is blank on the PC; its Unicode stand-in (the symbol for null) is not.
         const char32_t character =
             code == 0 ? U' ' : sm::platform::sim::unicode_of_code(static_cast<std::uint8_t>(code));
@@ -66,7 +67,8 @@ int main(int argc, char** argv) {
         if (!glyph) {
             std::fprintf(stderr, "glyph_table: %s has no 8x8 glyph for code %d (U+%04X)\n", argv[1],
                          code, static_cast<unsigned>(character));
-            return 1;
+            complete = false;
+            break;
         }
         body += "    {";
         for (const std::uint8_t row : *glyph) {
@@ -76,6 +78,10 @@ int main(int argc, char** argv) {
         }
         body += "},\n";
     }
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
+    if (!complete)
+        return 1;
     std::ofstream output(argv[2], std::ios::binary | std::ios::trunc);
     output
         << "// Generated at build time by tools/glyph_table from fonts-pc's IBM CGA font; do not "
