@@ -14,6 +14,21 @@ TEST(Letterbox, PictureKeepsFourToThreeCentredBetweenBars) {
     EXPECT_EQ(picture_rect({0, 0}), (Rect{}));
 }
 
+TEST(Letterbox, WholeMultipleFitTakesTheLargestMultipleOf640x480) {
+    constexpr PictureFit whole = PictureFit::WholeMultiple;
+    EXPECT_EQ(picture_rect({1280, 960}, whole), (Rect{0, 0, 1280, 960}));
+    EXPECT_EQ(picture_rect({1279, 960}, whole), (Rect{319, 240, 640, 480}));
+    EXPECT_EQ(picture_rect({2000, 1400}, whole), (Rect{360, 220, 1280, 960}));
+    EXPECT_EQ(picture_rect({3840, 2160}, whole), (Rect{640, 120, 2560, 1920}));
+    // Smaller than one multiple: as large as fits, like the sharp fit.
+    EXPECT_EQ(picture_rect({600, 400}, whole), picture_rect({600, 400}));
+    // The pointer is mapped through the same rectangle.
+    EXPECT_EQ(window_to_picture(360, 220, {2000, 1400}, {2000, 1400}, whole),
+              (PicturePosition{0, 0, true}));
+    EXPECT_EQ(window_to_picture(359, 220, {2000, 1400}, {2000, 1400}, whole),
+              (PicturePosition{0, 0, false}));
+}
+
 struct MappingCase {
     int window_x;
     int window_y;

@@ -12,18 +12,7 @@ simulator=$2
 close_request=$3
 work=$4
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-for tool in xdotool import convert compare identify; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (tools/install-packages installs it)"
-done
-if ! command -v Xvfb >/dev/null; then
-    echo "SKIP: Xvfb is not installed, so there is no X server to test the window in"
-    exit 77
-fi
+source "$(dirname "$(realpath "$0")")/x_session.sh"
 
 rm -rf "$work"
 mkdir -p "$work/program-dir" "$work/simulator-dir" "$work/expected" "$work/shots"
@@ -59,43 +48,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 2000x1400x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.05
-done
-if [ ! -s "$work/display" ]; then
-    echo "SKIP: Xvfb cannot start: $(tail -n 3 "$work/xvfb.log" | tr '\n' ' ')"
-    exit 77
-fi
-export DISPLAY=":$(head -n 1 "$work/display")"
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
-export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-
-# The picture's place in a window of the given size: 4:3, centred, as the program draws it.
-picture_rect() {
-    local width=$1 height=$2
-    if ((width * 3 >= height * 4)); then
-        rect_height=$height
-        rect_width=$((height * 4 / 3))
-        rect_x=$(((width - rect_width) / 2))
-        rect_y=0
-    else
-        rect_width=$width
-        rect_height=$((width * 3 / 4))
-        rect_x=0
-        rect_y=$(((height - rect_height) / 2))
-    fi
-}
-
-window_size() {
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    window_width=$WIDTH
-    window_height=$HEIGHT
-}
+start_xvfb
 
 # Moves the pointer onto the middle of picture pixel (x, y).
 point_at() {
@@ -103,23 +56,6 @@ point_at() {
     picture_rect "$window_width" "$window_height"
     xdotool mousemove --window "$window" \
         $((rect_x + (2 * $1 + 1) * rect_width / 1280)) $((rect_y + (2 * $2 + 1) * rect_height / 400))
-}
-
-# Captures the window until its picture, sampled at the middle of every source
-# pixel, equals the simulator's snap (the program presents shortly after an input).
-expect_picture() {
-    local name=$1 shot="$work/shots/$1.png" unscaled="$work/shots/$1-640x200.png" difference=
-    for _ in $(seq 50); do
-        import -window "$window" "$shot"
-        read -r shot_width shot_height < <(identify -format '%w %h\n' "$shot")
-        picture_rect "$shot_width" "$shot_height"
-        convert "$shot" -alpha off -crop "${rect_width}x${rect_height}+${rect_x}+${rect_y}" +repage \
-            -define sample:offset=50 -sample '640x200!' "$unscaled"
-        difference=$(compare -metric AE "$work/expected/$name.png" "$unscaled" null: 2>&1) || true
-        [ "$difference" = 0 ] && return 0
-        sleep 0.1
-    done
-    fail "the window's picture '$name' differs from the simulator's in $difference pixels (see $work/shots)"
 }
 
 start_program() {

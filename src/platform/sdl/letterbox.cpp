@@ -18,9 +18,15 @@ int floor_divide(long long numerator, long long denominator) {
 
 } // namespace
 
-Rect picture_rect(Size output) {
+Rect picture_rect(Size output, PictureFit fit) {
     if (output.width <= 0 || output.height <= 0)
         return {};
+    if (fit == PictureFit::WholeMultiple) {
+        const int multiple = std::min(output.width / 640, output.height / 480);
+        if (multiple >= 1)
+            return {(output.width - 640 * multiple) / 2, (output.height - 480 * multiple) / 2,
+                    640 * multiple, 480 * multiple};
+    }
     if (output.width * 3 >= output.height * 4) {
         const int width = output.height * 4 / 3;
         return {(output.width - width) / 2, 0, width, output.height};
@@ -29,8 +35,9 @@ Rect picture_rect(Size output) {
     return {0, (output.height - height) / 2, output.width, height};
 }
 
-PicturePosition window_to_picture(int window_x, int window_y, Size window, Size output) {
-    const Rect picture = picture_rect(output);
+PicturePosition window_to_picture(int window_x, int window_y, Size window, Size output,
+                                  PictureFit fit) {
+    const Rect picture = picture_rect(output, fit);
     if (picture.width == 0 || window.width <= 0 || window.height <= 0)
         return {};
     const int output_x =

@@ -19,8 +19,13 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+// How the picture is fitted: Sharp, as large as the output allows; WholeMultiple,
+// the largest whole multiple of 640x480 that fits (each source pixel then a whole
+// number of output pixels wide), or as Sharp in an output smaller than 640x480.
+enum class PictureFit { Sharp, WholeMultiple };
+
 // The picture's rectangle in an output (the window's pixels) of the given size.
-Rect picture_rect(Size output);
+Rect picture_rect(Size output, PictureFit fit = PictureFit::Sharp);
 
 struct PicturePosition {
     int x_px = 0;
@@ -32,7 +37,8 @@ struct PicturePosition {
 // The picture pixel under a position in window coordinates, which may count
 // differently from the output's pixels (a high-density display). A position over
 // the bars, or outside the window, gives the nearest edge pixel.
-PicturePosition window_to_picture(int window_x, int window_y, Size window, Size output);
+PicturePosition window_to_picture(int window_x, int window_y, Size window, Size output,
+                                  PictureFit fit = PictureFit::Sharp);
 
 // The window's first size: 640x480 or a multiple of it in half steps, the largest
 // that fits within nine tenths of the usable screen; on a smaller screen, the 4:3

@@ -45,9 +45,10 @@ std::vector<AxisSample> axis_samples(int source_length, int output_length) {
     return samples;
 }
 
-void SharpScaler::set_output(Size output) {
+void SharpScaler::set_output(Size output, PictureFit fit) {
     m_output = output;
-    m_picture = picture_rect(output);
+    m_fit = fit;
+    m_picture = picture_rect(output, fit);
     m_columns = axis_samples(source_width, m_picture.width);
     m_rows = axis_samples(source_height, m_picture.height);
     m_scaled_rows.assign(static_cast<std::size_t>(source_height) * m_picture.width, 0);

@@ -26,8 +26,9 @@ std::vector<AxisSample> axis_samples(int source_length, int output_length);
 class SharpScaler {
   public:
     // Prepares for an output of the given size; the picture goes into its letterbox.
-    void set_output(Size output);
+    void set_output(Size output, PictureFit fit = PictureFit::Sharp);
     Size output() const { return m_output; }
+    PictureFit fit() const { return m_fit; }
     Rect picture() const { return m_picture; }
 
     // Draws the source picture (0xRRGGBB, 640x200, row by row) into the output,
@@ -36,6 +37,7 @@ class SharpScaler {
 
   private:
     Size m_output;
+    PictureFit m_fit = PictureFit::Sharp;
     Rect m_picture;
     std::vector<AxisSample> m_columns;
     std::vector<AxisSample> m_rows;

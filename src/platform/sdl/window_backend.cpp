@@ -1,14 +1,19 @@
 #include "platform/sdl/window_backend.h"
 
+#include "platform/png/png_file.h"
 #include "platform/program_end.h"
 #include "platform/sdl/key_mapping.h"
+#include "platform/sdl/screenshot.h"
+#include "platform/sdl/window_icon.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace sm::platform::sdl {
 
@@ -69,6 +74,20 @@ std::int16_t button_bit(Uint8 button) {
     }
 }
 
+// The built-in icon, from the same artwork as the installed one.
+void set_icon(SDL_Window* window) {
+    auto icon = png::read_png(window_icon_png(), png::Alpha::Kept);
+    if (!icon)
+        return;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32,
+                                           icon->width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr)
+        return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 } // namespace
 
 WindowMouse::WindowMouse(WindowBackend& backend)
@@ -79,7 +98,11 @@ void WindowMouse::before_read() {
     set_buttons(m_buttons.take_for_read());
 }
 
-WindowBackend::Opened WindowBackend::open(const VirtualDisplay& display) {
+WindowBackend::Opened WindowBackend::open(const VirtualDisplay& display, WindowSettings settings) {
+    // The window's class on X11 and its application id on Wayland, which desktops
+    // match with the installed launcher.
+    SDL_SetHint("SDL_VIDEO_X11_WMCLASS", "stridemetrica");
+    SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", "stridemetrica");
     if (std::string error = choose_video_driver(); !error.empty())
         return {nullptr, error};
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
@@ -99,21 +122,36 @@ WindowBackend::Opened WindowBackend::open(const VirtualDisplay& display) {
 
     SDL_Rect usable{0, 0, 1280, 1024};
     SDL_GetDisplayUsableBounds(0, &usable);
-    const Size size = initial_window_size({usable.w, usable.h});
-    SDL_Window* window =
-        SDL_CreateWindow("STRIDEMETRICA", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         size.width, size.height, SDL_WINDOW_RESIZABLE);
+    Size size = initial_window_size({usable.w, usable.h});
+    const auto kept =
+        settings.state_file.empty() ? std::nullopt : read_window_state(settings.state_file);
+    if (kept) {
+        size = {std::min(kept->size.width, std::max(usable.w, 160)),
+                std::min(kept->size.height, std::max(usable.h, 120))};
+        if (kept->shape == WindowShape::Fullscreen)
+            settings.shape = WindowShape::Fullscreen;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    if (settings.shape == WindowShape::Fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window = SDL_CreateWindow("STRIDEMETRICA", SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
     if (window == nullptr) {
         std::string error = std::string("cannot open a window: ") + SDL_GetError();
         SDL_Quit();
         return {nullptr, error};
     }
     SDL_SetWindowMinimumSize(window, 160, 120);
-    return {std::unique_ptr<WindowBackend>(new WindowBackend(display, window)), {}};
+    set_icon(window);
+    auto backend =
+        std::unique_ptr<WindowBackend>(new WindowBackend(display, window, std::move(settings)));
+    backend->m_state = {size, backend->m_settings.shape};
+    return {std::move(backend), {}};
 }
 
-WindowBackend::WindowBackend(const VirtualDisplay& display, SDL_Window* window)
-    : m_display(display), m_window(window),
+WindowBackend::WindowBackend(const VirtualDisplay& display, SDL_Window* window,
+                             WindowSettings settings)
+    : m_display(display), m_window(window), m_settings(std::move(settings)),
       m_picture_rgb(static_cast<std::size_t>(VirtualDisplay::width_px) *
                     VirtualDisplay::height_px) {
     SDL_DisplayMode mode;
@@ -177,6 +215,11 @@ void WindowBackend::handle(const SDL_Event& event) {
         m_quit_requested = true;
         break;
     case SDL_KEYDOWN: {
+        m_drop_next_text = false;
+        if (handle_window_key(event.key)) {
+            m_drop_next_text = true;
+            break;
+        }
         const SDL_Keysym& key = event.key.keysym;
         const SDL_Keycode layout_key = SDL_GetKeyFromScancode(key.scancode);
         const KeyPress press{
@@ -188,6 +231,10 @@ void WindowBackend::handle(const SDL_Event& event) {
         break;
     }
     case SDL_TEXTINPUT:
+        if (m_drop_next_text) {
+            m_drop_next_text = false;
+            break;
+        }
         for (const std::uint8_t code : codes_for_text(event.text.text))
             m_keys.push_back(code);
         break;
@@ -195,8 +242,9 @@ void WindowBackend::handle(const SDL_Event& event) {
         int window_width = 0;
         int window_height = 0;
         SDL_GetWindowSize(m_window, &window_width, &window_height);
-        const PicturePosition position = window_to_picture(
-            event.motion.x, event.motion.y, {window_width, window_height}, m_scaler.output());
+        const PicturePosition position =
+            window_to_picture(event.motion.x, event.motion.y, {window_width, window_height},
+                              m_scaler.output(), m_scaler.fit());
         m_mouse.move_to(position.x_px, position.y_px);
         show_cursor(!position.over_picture);
         break;
@@ -212,6 +260,10 @@ void WindowBackend::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             refresh_surface();
             m_redraw_needed = true;
+            if ((SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) == 0) {
+                m_state.size = {event.window.data1, event.window.data2};
+                keep_state();
+            }
             break;
         case SDL_WINDOWEVENT_EXPOSED:
             m_redraw_needed = true;
@@ -226,6 +278,55 @@ void WindowBackend::handle(const SDL_Event& event) {
     default:
         break;
     }
+}
+
+bool WindowBackend::handle_window_key(const SDL_KeyboardEvent& key) {
+    const SDL_Scancode scancode = key.keysym.scancode;
+    const Uint16 modifiers = key.keysym.mod;
+    const bool alt_enter = (modifiers & KMOD_ALT) != 0 &&
+                           (scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER);
+    const bool screenshot = scancode == SDL_SCANCODE_PRINTSCREEN ||
+                            ((modifiers & KMOD_CTRL) != 0 && scancode == SDL_SCANCODE_F5);
+    if (!alt_enter && !screenshot)
+        return false;
+    if (key.repeat == 0)
+        alt_enter ? toggle_fullscreen() : take_screenshot();
+    return true;
+}
+
+void WindowBackend::toggle_fullscreen() {
+    const bool fullscreen = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (SDL_SetWindowFullscreen(m_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        return;
+    m_state.shape = fullscreen ? WindowShape::Windowed : WindowShape::Fullscreen;
+    keep_state();
+    refresh_surface();
+    m_redraw_needed = true;
+}
+
+void WindowBackend::keep_state() {
+    if (!m_settings.state_file.empty())
+        write_window_state(m_settings.state_file, m_state);
+}
+
+void WindowBackend::take_screenshot() {
+    if (!m_settings.screenshot_folder)
+        return;
+    update_picture_rgb();
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const auto written = write_screenshot(m_settings.screenshot_folder(), m_picture_rgb, local);
+    if (const auto* error = std::get_if<std::string>(&written))
+        std::fprintf(stderr, "stridemetrica: %s\n", error->c_str());
+}
+
+void WindowBackend::update_picture_rgb() {
+    const std::array<std::uint32_t, 16> shown = m_display.shown_palette();
+    for (int y = 0; y < VirtualDisplay::height_px; ++y)
+        for (int x = 0; x < VirtualDisplay::width_px; ++x)
+            m_picture_rgb[static_cast<std::size_t>(y) * VirtualDisplay::width_px + x] =
+                shown[m_display.pixel(x, y) & 15];
 }
 
 void WindowBackend::show_cursor(bool shown) {
@@ -247,7 +348,7 @@ void WindowBackend::present_if_due() {
 
 void WindowBackend::refresh_surface() {
     SDL_Surface* surface = SDL_GetWindowSurface(m_window);
-    m_scaler.set_output(surface != nullptr ? Size{surface->w, surface->h} : Size{});
+    m_scaler.set_output(surface != nullptr ? Size{surface->w, surface->h} : Size{}, m_settings.fit);
 }
 
 void WindowBackend::present() {
@@ -255,15 +356,11 @@ void WindowBackend::present() {
     if (surface == nullptr)
         return;
     if (Size{surface->w, surface->h} != m_scaler.output())
-        m_scaler.set_output({surface->w, surface->h});
+        m_scaler.set_output({surface->w, surface->h}, m_settings.fit);
     m_shown_generation = m_display.generation();
     m_redraw_needed = false;
 
-    const std::array<std::uint32_t, 16> shown = m_display.shown_palette();
-    for (int y = 0; y < VirtualDisplay::height_px; ++y)
-        for (int x = 0; x < VirtualDisplay::width_px; ++x)
-            m_picture_rgb[static_cast<std::size_t>(y) * VirtualDisplay::width_px + x] =
-                shown[m_display.pixel(x, y) & 15];
+    update_picture_rgb();
 
     const Size output = m_scaler.output();
     const bool direct = (surface->format->format == SDL_PIXELFORMAT_RGB888 ||

@@ -6,20 +6,34 @@
 #include "platform/pointer_driver.h"
 #include "platform/sdl/button_latch.h"
 #include "platform/sdl/sharp_scaler.h"
+#include "platform/sdl/window_state.h"
 #include "platform/virtual_display.h"
 
 #include <cstdint>
 #include <deque>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 struct SDL_Window;
 union SDL_Event;
+struct SDL_KeyboardEvent;
 
 namespace sm::platform::sdl {
 
 class WindowBackend;
+
+// How the window opens and where it keeps what it writes.
+struct WindowSettings {
+    WindowShape shape = WindowShape::Windowed;
+    PictureFit fit = PictureFit::Sharp;
+    // The kept size and fullscreen state; empty keeps none.
+    std::filesystem::path state_file;
+    // Where screenshots go, asked for at each shot.
+    std::function<std::filesystem::path()> screenshot_folder;
+};
 
 // A mouse driver fed by the window: each read first takes the window's events.
 class WindowMouse final : public MouseDriver {
@@ -39,7 +53,7 @@ class WindowBackend final : public Host {
   public:
     struct Opened;
     // Opens the window for the display, or says why no window can be opened.
-    static Opened open(const VirtualDisplay& display);
+    static Opened open(const VirtualDisplay& display, WindowSettings settings = {});
     ~WindowBackend() override;
 
     std::optional<std::uint8_t> poll_key_code() override;
@@ -51,9 +65,15 @@ class WindowBackend final : public Host {
     void pump_events();
 
   private:
-    WindowBackend(const VirtualDisplay& display, SDL_Window* window);
+    WindowBackend(const VirtualDisplay& display, SDL_Window* window, WindowSettings settings);
 
     void handle(const SDL_Event& event);
+    // Alt+Enter, Print Screen and Ctrl+F5 belong to the window, not to the program.
+    bool handle_window_key(const SDL_KeyboardEvent& key);
+    void toggle_fullscreen();
+    void take_screenshot();
+    void keep_state();
+    void update_picture_rgb();
     void wait_for_event(int timeout_ms);
     void present_if_due();
     void present();
@@ -62,6 +82,10 @@ class WindowBackend final : public Host {
 
     const VirtualDisplay& m_display;
     SDL_Window* m_window;
+    WindowSettings m_settings;
+    WindowState m_state;
+    // Set by a key the window took: the text SDL sends for the same press is dropped too.
+    bool m_drop_next_text = false;
     WindowMouse m_mouse{*this};
     SharpScaler m_scaler;
     std::deque<std::uint8_t> m_keys;

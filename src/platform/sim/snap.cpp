@@ -1,11 +1,9 @@
 #include "platform/sim/snap.h"
 
+#include "platform/png/png_file.h"
 #include "platform/sim/code_page_437.h"
 
-#include <png.h>
-
 #include <array>
-#include <cstring>
 #include <fstream>
 #include <system_error>
 #include <vector>
@@ -14,35 +12,15 @@ namespace sm::platform::sim {
 
 namespace {
 
-std::optional<std::string> write_png(const VirtualDisplay& display,
-                                     const std::filesystem::path& path) {
-    constexpr int width = VirtualDisplay::width_px;
-    constexpr int height = VirtualDisplay::height_px;
+std::optional<std::string> write_picture(const VirtualDisplay& display,
+                                         const std::filesystem::path& path) {
     const std::array<std::uint32_t, 16> shown = display.shown_palette();
-
-    std::vector<png_byte> rgb(std::size_t(width) * height * 3);
-    std::size_t at = 0;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t colour = shown[display.pixel(x, y) & 15];
-            rgb[at++] = static_cast<png_byte>(colour >> 16);
-            rgb[at++] = static_cast<png_byte>(colour >> 8);
-            rgb[at++] = static_cast<png_byte>(colour);
-        }
-    }
-
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = width;
-    image.height = height;
-    image.format = PNG_FORMAT_RGB;
-    if (!png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), width * 3, nullptr)) {
-        const std::string message = image.message;
-        png_image_free(&image);
-        return "cannot write " + path.string() + ": " + message;
-    }
-    return std::nullopt;
+    std::vector<std::uint32_t> rgb;
+    rgb.reserve(std::size_t(VirtualDisplay::width_px) * VirtualDisplay::height_px);
+    for (int y = 0; y < VirtualDisplay::height_px; ++y)
+        for (int x = 0; x < VirtualDisplay::width_px; ++x)
+            rgb.push_back(shown[display.pixel(x, y) & 15]);
+    return png::write_png(path, VirtualDisplay::width_px, VirtualDisplay::height_px, rgb);
 }
 
 } // namespace
@@ -64,7 +42,7 @@ std::optional<std::string> write_snap(const VirtualDisplay& display,
     std::filesystem::create_directories(folder, error);
     if (error)
         return "cannot make the folder " + folder.string() + ": " + error.message();
-    if (auto failure = write_png(display, folder / (name + ".png")))
+    if (auto failure = write_picture(display, folder / (name + ".png")))
         return failure;
     const std::filesystem::path text_path = folder / (name + ".txt");
     std::ofstream text(text_path, std::ios::binary | std::ios::trunc);
