@@ -226,6 +226,9 @@ std::int16_t FileSystem::write_line(std::string_view text) {
         return fail(error_number);
     if (::fsync(m_descriptor) != 0)
         return fail(errno);
+    if (m_line_flush)
+        if (const int error_number = m_line_flush->after_line_flushed())
+            return fail(error_number);
     m_append_offset = before + static_cast<std::int64_t>(line.size());
     return file_error::none;
 }

@@ -29,6 +29,15 @@ inline constexpr std::int16_t path_file_access_error = 75;
 inline constexpr std::int16_t path_not_found = 76;
 } // namespace file_error
 
+// A step after each line written and flushed, for a backend whose files live in
+// memory until it copies them to lasting storage (the browser's). It answers 0,
+// or the errno of its failure, which fails the write like a failed flush.
+class LineFlush {
+  public:
+    virtual ~LineFlush() = default;
+    virtual int after_line_flushed() = 0;
+};
+
 struct DirectoryEntry {
     std::string name;
     bool is_directory = false;
@@ -46,6 +55,8 @@ class FileSystem {
     void set_current_directory(std::string path) { m_directory = std::move(path); }
     // Failures injected by the simulator; nothing when null.
     void set_faults(FileFaults* faults) { m_faults = faults; }
+    // Run after every line that write_line flushed; nothing when null.
+    void set_line_flush(LineFlush* flush) { m_line_flush = flush; }
 
     // Each open first closes the file that is open, if any.
     std::int16_t open_for_reading(std::string_view name);
@@ -83,6 +94,7 @@ class FileSystem {
 
     std::string m_directory;
     FileFaults* m_faults = nullptr;
+    LineFlush* m_line_flush = nullptr;
     int m_descriptor = -1;
     std::string m_open_name;
     // Where the next line goes, for a file open for appending.
