@@ -190,6 +190,33 @@ TEST(FileSystem, InjectedFailuresReportTheirCodesAndLeaveTheFileWhole) {
     EXPECT_EQ(got, 8u);
 }
 
+// The step a backend adds after each flushed line (the browser copies the files
+// to its storage there): it runs once a line, and its failure fails the write
+// like a failed flush, with the line cut back.
+TEST(FileSystem, TheLineFlushStepRunsAfterEachLineAndItsFailureFailsTheWrite) {
+    struct CountingFlush : platform::LineFlush {
+        int calls = 0;
+        int answer = 0;
+        int after_line_flushed() override {
+            ++calls;
+            return answer;
+        }
+    };
+    ScratchDirectory directory;
+    CountingFlush flush;
+    FileSystem files;
+    files.set_current_directory(directory.path());
+    files.set_line_flush(&flush);
+    ASSERT_EQ(files.open_for_appending("89.DAT"), file_error::none);
+    EXPECT_EQ(files.write_line("T, 3  15 89 5.2  40  30 "), file_error::none);
+    EXPECT_EQ(flush.calls, 1);
+    flush.answer = EIO;
+    EXPECT_EQ(files.write_line("R, 4  1 89 3  21  0 "), file_error::disk_not_ready);
+    EXPECT_EQ(flush.calls, 2);
+    EXPECT_EQ(files.close_all(), file_error::none);
+    EXPECT_EQ(directory.read("89.DAT"), "T, 3  15 89 5.2  40  30 \r\n");
+}
+
 // On a file system that really fills up, the write of a line that only partly
 // fits is cut back, so the file keeps exactly its earlier lines.
 TEST(FileSystem, AFullDiskCutsTheFileBackToItsLengthBeforeTheWrite) {

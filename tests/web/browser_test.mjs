@@ -3,13 +3,13 @@
 // again after a reload, the year file downloaded byte for byte, uploads checked
 // by the program's reader, and the line shown when the program ends.
 //   node browser_test.mjs SITE_DIR WORK_DIR CHROMIUM
-import http from 'node:http';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { execFileSync } from 'node:child_process';
 import puppeteer from 'puppeteer-core';
+import { chromiumFlags, serveFolder } from './static_server.mjs';
 
 const [site, work, chromium] = process.argv.slice(2);
 const expected = path.join(work, 'expected');
@@ -61,30 +61,15 @@ function decodePng(file) {
     return rgb;
 }
 
-const contentTypes = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-                       '.wasm': 'application/wasm' };
-const server = http.createServer((request, response) => {
-    const name = new URL(request.url, 'http://127.0.0.1').pathname.replace(/^\/$/, '/index.html');
-    const file = path.join(site, path.normalize(name));
-    if (!file.startsWith(site) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-        response.writeHead(404).end();
-        return;
-    }
-    response.writeHead(200, { 'Content-Type': contentTypes[path.extname(file)] ||
-                                              'application/octet-stream' });
-    response.end(fs.readFileSync(file));
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const address = `http://127.0.0.1:${server.address().port}/`;
+const server = await serveFolder(site);
+const address = server.address;
 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'stridemetrica-chromium-'));
 const browser = await puppeteer.launch({
     executablePath: chromium,
     headless: true,
     userDataDir: profile,
-    args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync',
-           ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])],
+    args: chromiumFlags(),
 });
 let finished = false;
 const timer = setTimeout(() => fail('the test took longer than 3 minutes'), 180000);

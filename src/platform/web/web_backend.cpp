@@ -24,13 +24,16 @@ constexpr int no_time_limit = -1;
 constexpr int timed_wait_ms = 5;
 constexpr double frame_ms = 16;
 
+// The JavaScript halves of the backend; clang-format would break their operators.
+// clang-format off
+
 // Resolves when an input event arrives or the time is up; the browser runs
 // meanwhile. Only one wait is ever pending: the program has one thread.
 EM_ASYNC_JS(void, wait_for_input, (int timeout_ms), {
     await new Promise(function(resolve) {
         var timer = timeout_ms >= 0 ? setTimeout(done, timeout_ms) : null;
         function done() {
-            if (timer != = null)
+            if (timer !== null)
                 clearTimeout(timer);
             Module['wakeOnInput'] = null;
             resolve();
@@ -49,15 +52,18 @@ EM_JS(void, wake_on_input, (), {
 EM_JS(void, put_frame, (const std::uint32_t* pixels, int width, int height), {
     var canvas = Module['canvas'];
     if (!Module['screenContext'])
-        Module['screenContext'] = canvas.getContext('2d', {alpha : false});
+        Module['screenContext'] = canvas.getContext('2d', {alpha: false});
     var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
     Module['screenContext'].putImageData(new ImageData(bytes, width, height), 0, 0);
     if (Module['onPicture'])
         Module['onPicture']();
 });
 
-EM_JS(void, set_canvas_cursor, (int shown),
-      { Module['canvas'].style.cursor = shown ? 'default' : 'none'; });
+EM_JS(void, set_canvas_cursor, (int shown), {
+    Module['canvas'].style.cursor = shown ? 'default' : 'none';
+});
+
+// clang-format on
 
 WebBackend& backend_of(void* user_data) {
     return *static_cast<WebBackend*>(user_data);

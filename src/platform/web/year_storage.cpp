@@ -6,9 +6,15 @@ namespace sm::platform::web {
 
 namespace {
 
+// The JavaScript halves; clang-format would break their operators.
+// clang-format off
+
 // The sample year is embedded in the module at /sample.
 EM_ASYNC_JS(int, mount_and_load, (const char* folder_name), {
     var folder = UTF8ToString(folder_name);
+    var isFile = function(name) {
+        return name !== '.' && name !== '..';
+    };
     FS.mkdir(folder);
     var stored = true;
     try {
@@ -20,13 +26,9 @@ EM_ASYNC_JS(int, mount_and_load, (const char* folder_name), {
     } catch (error) {
         stored = false;
     }
-    var names =
-        FS.readdir(folder).filter(function(name) { return name != = '.' && name != = '..'; });
-    if (names.length == = 0) {
-        FS.readdir('/sample').forEach(function(name) {
-            if (name != = '.' && name != = '..')
-                FS.writeFile(folder + '/' + name, FS.readFile('/sample/' + name));
-        });
+    if (FS.readdir(folder).filter(isFile).length === 0) {
+        FS.readdir('/sample').filter(isFile).forEach(
+            function(name) { FS.writeFile(folder + '/' + name, FS.readFile('/sample/' + name)); });
         if (stored)
             await new Promise(function(resolve) { FS.syncfs(false, resolve); });
     }
@@ -39,6 +41,8 @@ EM_ASYNC_JS(int, copy_to_indexed_db, (), {
             false, function(error) { resolve(error ? 0 : 1); });
     });
 });
+
+// clang-format on
 
 bool g_stored = false;
 
