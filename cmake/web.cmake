@@ -16,3 +16,11 @@ if(NOT STRIDEMETRICA_SANITIZE)
                 "${CMAKE_BINARY_DIR}/web" "${CMAKE_BINARY_DIR}/web-test")
     set_tests_properties(web.browser PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)
 endif()
+
+# The web build's number conversions against the native ones.
+add_executable(web_number_check tests/web/number_check.cpp)
+target_link_libraries(web_number_check PRIVATE stridemetrica_core)
+add_test(NAME web.numbers
+    COMMAND "${CMAKE_SOURCE_DIR}/tests/web/number_check.sh" $<TARGET_FILE:web_number_check>
+            "${CMAKE_BINARY_DIR}/web-numbers")
+set_tests_properties(web.numbers PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
