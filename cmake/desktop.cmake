@@ -7,7 +7,9 @@ add_library(stridemetrica_png STATIC src/platform/png/png_file.cpp)
 target_include_directories(stridemetrica_png PUBLIC src)
 target_link_libraries(stridemetrica_png PRIVATE PNG::PNG)
 target_link_libraries(stridemetrica_sim_backend PRIVATE stridemetrica_png)
-target_link_libraries(glyph_tests PRIVATE stridemetrica_png)
+if(TARGET glyph_tests)
+    target_link_libraries(glyph_tests PRIVATE stridemetrica_png)
+endif()
 
 # The hicolor icons, rendered from the one SVG artwork.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)

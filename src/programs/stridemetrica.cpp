@@ -70,6 +70,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "stridemetrica: %s\n", opened.error.c_str());
         return 1;
     }
-    return app::run_program({display, *opened.backend, opened.backend->mouse(),
-                             platform::system_file_calls(), folder});
+    return app::run_program(
+        {display, *opened.backend, opened.backend->mouse(), platform::system_file_calls(), folder});
 }

@@ -50,9 +50,9 @@ parse_window_options(std::span<const std::string_view> arguments) {
         } else if (argument == "--scale") {
             const auto scale = value();
             if (scale == "sharp")
-                options.fit = platform::sdl::PictureFit::Sharp;
+                options.fit = platform::window::PictureFit::Sharp;
             else if (scale == "integer")
-                options.fit = platform::sdl::PictureFit::WholeMultiple;
+                options.fit = platform::window::PictureFit::WholeMultiple;
             else
                 return "--scale needs sharp or integer";
         } else if (argument.starts_with("-")) {

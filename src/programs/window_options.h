@@ -1,7 +1,7 @@
 // The window program's command line: what it asks for, or why it cannot be used.
 #pragma once
 
-#include "platform/sdl/letterbox.h"
+#include "platform/window/letterbox.h"
 
 #include <optional>
 #include <span>
@@ -21,7 +21,7 @@ struct WindowOptions {
     std::optional<std::string> folder;
     // The desktop's data folder, created with the sample year on first start.
     bool data_folder = false;
-    platform::sdl::PictureFit fit = platform::sdl::PictureFit::Sharp;
+    platform::window::PictureFit fit = platform::window::PictureFit::Sharp;
 };
 
 std::variant<WindowOptions, std::string>

@@ -9,7 +9,7 @@
 namespace sm::programs {
 namespace {
 
-using platform::sdl::PictureFit;
+using platform::window::PictureFit;
 
 std::variant<WindowOptions, std::string> parse(std::vector<std::string_view> arguments) {
     return parse_window_options(arguments);

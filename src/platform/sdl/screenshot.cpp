@@ -1,7 +1,7 @@
 #include "platform/sdl/screenshot.h"
 
 #include "platform/png/png_file.h"
-#include "platform/sdl/sharp_scaler.h"
+#include "platform/window/sharp_scaler.h"
 
 #include <cstdio>
 #include <system_error>
@@ -33,7 +33,7 @@ write_screenshot(const std::filesystem::path& folder, std::span<const std::uint3
         if (!std::filesystem::exists(path, error))
             break;
     }
-    SharpScaler scaler;
+    window::SharpScaler scaler;
     scaler.set_output({screenshot_width, screenshot_height});
     std::vector<std::uint32_t> pixels(std::size_t(screenshot_width) * screenshot_height);
     scaler.draw(picture, pixels.data(), screenshot_width);

@@ -2,9 +2,9 @@
 
 #include "platform/png/png_file.h"
 #include "platform/program_end.h"
-#include "platform/sdl/key_mapping.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/window_icon.h"
+#include "platform/window/key_mapping.h"
 
 #include <SDL.h>
 
@@ -25,11 +25,11 @@ namespace {
 constexpr int idle_wait_ms = 500;
 constexpr int timed_wait_ms = 5;
 
-static_assert(SDL_SCANCODE_RETURN == static_cast<int>(UsbKey::Return));
-static_assert(SDL_SCANCODE_F1 == static_cast<int>(UsbKey::F1));
-static_assert(SDL_SCANCODE_UP == static_cast<int>(UsbKey::Up));
-static_assert(SDL_SCANCODE_KP_ENTER == static_cast<int>(UsbKey::KeypadEnter));
-static_assert(SDL_SCANCODE_KP_PERIOD == static_cast<int>(UsbKey::KeypadPeriod));
+static_assert(SDL_SCANCODE_RETURN == static_cast<int>(window::UsbKey::Return));
+static_assert(SDL_SCANCODE_F1 == static_cast<int>(window::UsbKey::F1));
+static_assert(SDL_SCANCODE_UP == static_cast<int>(window::UsbKey::Up));
+static_assert(SDL_SCANCODE_KP_ENTER == static_cast<int>(window::UsbKey::KeypadEnter));
+static_assert(SDL_SCANCODE_KP_PERIOD == static_cast<int>(window::UsbKey::KeypadPeriod));
 
 bool environment_has(const char* name) {
     const char* value = std::getenv(name);
@@ -122,7 +122,7 @@ WindowBackend::Opened WindowBackend::open(const VirtualDisplay& display, WindowS
 
     SDL_Rect usable{0, 0, 1280, 1024};
     SDL_GetDisplayUsableBounds(0, &usable);
-    Size size = initial_window_size({usable.w, usable.h});
+    window::Size size = window::initial_window_size({usable.w, usable.h});
     const auto kept =
         settings.state_file.empty() ? std::nullopt : read_window_state(settings.state_file);
     if (kept) {
@@ -222,11 +222,11 @@ void WindowBackend::handle(const SDL_Event& event) {
         }
         const SDL_Keysym& key = event.key.keysym;
         const SDL_Keycode layout_key = SDL_GetKeyFromScancode(key.scancode);
-        const KeyPress press{
+        const window::KeyPress press{
             static_cast<int>(key.scancode),
             layout_key > 0 && layout_key < 0x110000 ? static_cast<char32_t>(layout_key) : 0,
             (key.mod & KMOD_CTRL) != 0, (key.mod & KMOD_NUM) != 0};
-        for (const std::uint8_t code : codes_for_key_press(press))
+        for (const std::uint8_t code : window::codes_for_key_press(press))
             m_keys.push_back(code);
         break;
     }
@@ -235,16 +235,16 @@ void WindowBackend::handle(const SDL_Event& event) {
             m_drop_next_text = false;
             break;
         }
-        for (const std::uint8_t code : codes_for_text(event.text.text))
+        for (const std::uint8_t code : window::codes_for_text(event.text.text))
             m_keys.push_back(code);
         break;
     case SDL_MOUSEMOTION: {
         int window_width = 0;
         int window_height = 0;
         SDL_GetWindowSize(m_window, &window_width, &window_height);
-        const PicturePosition position =
-            window_to_picture(event.motion.x, event.motion.y, {window_width, window_height},
-                              m_scaler.output(), m_scaler.fit());
+        const window::PicturePosition position =
+            window::window_to_picture(event.motion.x, event.motion.y, {window_width, window_height},
+                                      m_scaler.output(), m_scaler.fit());
         m_mouse.move_to(position.x_px, position.y_px);
         show_cursor(!position.over_picture);
         break;
@@ -348,21 +348,22 @@ void WindowBackend::present_if_due() {
 
 void WindowBackend::refresh_surface() {
     SDL_Surface* surface = SDL_GetWindowSurface(m_window);
-    m_scaler.set_output(surface != nullptr ? Size{surface->w, surface->h} : Size{}, m_settings.fit);
+    m_scaler.set_output(surface != nullptr ? window::Size{surface->w, surface->h} : window::Size{},
+                        m_settings.fit);
 }
 
 void WindowBackend::present() {
     SDL_Surface* surface = SDL_GetWindowSurface(m_window);
     if (surface == nullptr)
         return;
-    if (Size{surface->w, surface->h} != m_scaler.output())
+    if (window::Size{surface->w, surface->h} != m_scaler.output())
         m_scaler.set_output({surface->w, surface->h}, m_settings.fit);
     m_shown_generation = m_display.generation();
     m_redraw_needed = false;
 
     update_picture_rgb();
 
-    const Size output = m_scaler.output();
+    const window::Size output = m_scaler.output();
     const bool direct = (surface->format->format == SDL_PIXELFORMAT_RGB888 ||
                          surface->format->format == SDL_PIXELFORMAT_ARGB8888) &&
                         surface->pitch % 4 == 0;

@@ -4,10 +4,10 @@
 
 #include "platform/host.h"
 #include "platform/pointer_driver.h"
-#include "platform/sdl/button_latch.h"
-#include "platform/sdl/sharp_scaler.h"
 #include "platform/sdl/window_state.h"
 #include "platform/virtual_display.h"
+#include "platform/window/button_latch.h"
+#include "platform/window/sharp_scaler.h"
 
 #include <cstdint>
 #include <deque>
@@ -28,7 +28,7 @@ class WindowBackend;
 // How the window opens and where it keeps what it writes.
 struct WindowSettings {
     WindowShape shape = WindowShape::Windowed;
-    PictureFit fit = PictureFit::Sharp;
+    window::PictureFit fit = window::PictureFit::Sharp;
     // The kept size and fullscreen state; empty keeps none.
     std::filesystem::path state_file;
     // Where screenshots go, asked for at each shot.
@@ -40,13 +40,13 @@ class WindowMouse final : public MouseDriver {
   public:
     explicit WindowMouse(WindowBackend& backend);
 
-    ButtonLatch& buttons() { return m_buttons; }
+    window::ButtonLatch& buttons() { return m_buttons; }
 
   private:
     void before_read() override;
 
     WindowBackend& m_backend;
-    ButtonLatch m_buttons;
+    window::ButtonLatch m_buttons;
 };
 
 class WindowBackend final : public Host {
@@ -87,7 +87,7 @@ class WindowBackend final : public Host {
     // Set by a key the window took: the text SDL sends for the same press is dropped too.
     bool m_drop_next_text = false;
     WindowMouse m_mouse{*this};
-    SharpScaler m_scaler;
+    window::SharpScaler m_scaler;
     std::deque<std::uint8_t> m_keys;
     std::vector<std::uint32_t> m_picture_rgb;
     std::vector<std::uint32_t> m_frame;

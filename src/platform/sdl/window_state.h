@@ -2,7 +2,7 @@
 // file: "WIDTH HEIGHT windowed" or "WIDTH HEIGHT fullscreen".
 #pragma once
 
-#include "platform/sdl/letterbox.h"
+#include "platform/window/letterbox.h"
 
 #include <filesystem>
 #include <optional>
@@ -14,7 +14,7 @@ namespace sm::platform::sdl {
 enum class WindowShape { Windowed, Fullscreen };
 
 struct WindowState {
-    Size size; // of the window when not fullscreen
+    window::Size size; // of the window when not fullscreen
     WindowShape shape = WindowShape::Windowed;
     bool operator==(const WindowState&) const = default;
 };

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-namespace sm::platform::sdl {
+namespace sm::platform::window {
 
 class ButtonLatch {
   public:
@@ -35,4 +35,4 @@ class ButtonLatch {
     std::int16_t m_pressed_since_read = 0;
 };
 
-} // namespace sm::platform::sdl
+} // namespace sm::platform::window

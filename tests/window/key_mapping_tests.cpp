@@ -1,8 +1,8 @@
-#include "platform/sdl/key_mapping.h"
+#include "platform/window/key_mapping.h"
 
 #include <gtest/gtest.h>
 
-namespace sm::platform::sdl {
+namespace sm::platform::window {
 namespace {
 
 using Codes = std::vector<std::uint8_t>;
@@ -89,4 +89,4 @@ TEST(KeyMapping, TextGivesCodePage437Codes) {
 }
 
 } // namespace
-} // namespace sm::platform::sdl
+} // namespace sm::platform::window

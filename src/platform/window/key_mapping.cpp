@@ -1,10 +1,10 @@
-#include "platform/sdl/key_mapping.h"
+#include "platform/window/key_mapping.h"
 
 #include <array>
 #include <optional>
 #include <utility>
 
-namespace sm::platform::sdl {
+namespace sm::platform::window {
 
 namespace {
 
@@ -125,4 +125,4 @@ std::vector<std::uint8_t> codes_for_text(std::string_view utf8) {
     return codes;
 }
 
-} // namespace sm::platform::sdl
+} // namespace sm::platform::window

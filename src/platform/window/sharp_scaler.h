@@ -5,13 +5,13 @@
 // without the blur of a plain smooth scaling.
 #pragma once
 
-#include "platform/sdl/letterbox.h"
+#include "platform/window/letterbox.h"
 
 #include <cstdint>
 #include <span>
 #include <vector>
 
-namespace sm::platform::sdl {
+namespace sm::platform::window {
 
 // What one output pixel shows along one axis: source pixel `first`, mixed with the
 // next one by `next_weight` out of 256.
@@ -44,4 +44,4 @@ class SharpScaler {
     std::vector<std::uint32_t> m_scaled_rows; // each source row scaled to the picture's width
 };
 
-} // namespace sm::platform::sdl
+} // namespace sm::platform::window

@@ -1,10 +1,10 @@
-#include "platform/sdl/letterbox.h"
+#include "platform/window/letterbox.h"
 
 #include "platform/virtual_display.h"
 
 #include <algorithm>
 
-namespace sm::platform::sdl {
+namespace sm::platform::window {
 
 namespace {
 
@@ -67,4 +67,4 @@ Size initial_window_size(Size usable_screen) {
     return {320 * halves, 240 * halves};
 }
 
-} // namespace sm::platform::sdl
+} // namespace sm::platform::window

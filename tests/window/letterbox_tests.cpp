@@ -1,9 +1,9 @@
-#include "platform/sdl/letterbox.h"
-#include "platform/sdl/sharp_scaler.h"
+#include "platform/window/letterbox.h"
+#include "platform/window/sharp_scaler.h"
 
 #include <gtest/gtest.h>
 
-namespace sm::platform::sdl {
+namespace sm::platform::window {
 namespace {
 
 TEST(Letterbox, PictureKeepsFourToThreeCentredBetweenBars) {
@@ -112,4 +112,4 @@ TEST(SharpScaler, DrawsThePictureInItsLetterbox) {
 }
 
 } // namespace
-} // namespace sm::platform::sdl
+} // namespace sm::platform::window

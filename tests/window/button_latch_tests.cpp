@@ -1,8 +1,8 @@
-#include "platform/sdl/button_latch.h"
+#include "platform/window/button_latch.h"
 
 #include <gtest/gtest.h>
 
-namespace sm::platform::sdl {
+namespace sm::platform::window {
 namespace {
 
 TEST(ButtonLatch, LeftPressIsReportedAtExactlyOneRead) {
@@ -38,4 +38,4 @@ TEST(ButtonLatch, OtherButtonsShowWhileHeld) {
 }
 
 } // namespace
-} // namespace sm::platform::sdl
+} // namespace sm::platform::window

@@ -3,7 +3,7 @@
 // bars, and the way back from a window position to a pixel of the picture.
 #pragma once
 
-namespace sm::platform::sdl {
+namespace sm::platform::window {
 
 struct Size {
     int width = 0;
@@ -45,4 +45,4 @@ PicturePosition window_to_picture(int window_x, int window_y, Size window, Size 
 // size that fits there.
 Size initial_window_size(Size usable_screen);
 
-} // namespace sm::platform::sdl
+} // namespace sm::platform::window

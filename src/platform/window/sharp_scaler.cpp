@@ -1,10 +1,10 @@
-#include "platform/sdl/sharp_scaler.h"
+#include "platform/window/sharp_scaler.h"
 
 #include "platform/virtual_display.h"
 
 #include <algorithm>
 
-namespace sm::platform::sdl {
+namespace sm::platform::window {
 
 namespace {
 
@@ -92,4 +92,4 @@ void SharpScaler::draw(std::span<const std::uint32_t> source, std::uint32_t* out
     }
 }
 
-} // namespace sm::platform::sdl
+} // namespace sm::platform::window

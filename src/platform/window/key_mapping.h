@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace sm::platform::sdl {
+namespace sm::platform::window {
 
 // The physical keys that have a meaning of their own here, by their USB usage
 // numbers (the scancodes SDL reports).
@@ -53,4 +53,4 @@ std::vector<std::uint8_t> codes_for_key_press(const KeyPress& press);
 // that code page 437 has as their codes there; any other character is dropped.
 std::vector<std::uint8_t> codes_for_text(std::string_view utf8);
 
-} // namespace sm::platform::sdl
+} // namespace sm::platform::window
