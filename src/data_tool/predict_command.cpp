@@ -22,8 +22,9 @@ constexpr std::string_view help_text_top =
     "the program's coaching table for the race's 5 km or 10 km time (for another\n"
     "distance: for its 10 km time by Riegel).\n"
     "The training paces run at a fraction of the VDOT turned back into a speed by the\n"
-    "oxygen-cost formula (easy 70%, marathon 84%, threshold 88%, interval 97.5%,\n"
-    "repetition 105%), a common approximation of the published tables.\n\n"
+    "oxygen-cost formula (easy 70%, threshold 88%, interval 97.5%, repetition 105%),\n"
+    "a common approximation of the published tables; the marathon pace is the pace\n"
+    "of the VDOT's predicted marathon.\n\n"
     "TIME      h:mm:ss, m:ss or minutes (20:00, 1:35:10, 42.5)\n"
     "DISTANCE  1mi, 5k, 10k, 15k, 10mi, half, marathon, or a number with km, mi or m\n"
     "          (8km, 3.1mi, 1500m)\n"
@@ -148,9 +149,11 @@ int predict_command(CommandArguments arguments, Streams& streams) {
         race = Race{*metres, *minutes, distance_name(*metres), nullptr};
     }
 
+    const TimeStyle style =
+        options.format == OutputFormat::Plain ? TimeStyle::Short : TimeStyle::Full;
     const double race_vdot = vdot(race.metres, race.minutes);
     if (!std::isfinite(race_vdot) || race_vdot <= 0) {
-        streams.err << "stridemetrica-data predict: " << time_text(race.minutes) << " for "
+        streams.err << "stridemetrica-data predict: " << time_text(race.minutes, style) << " for "
                     << distance_name(race.metres) << " is too slow for the VDOT formulas\n";
         return exit_trouble;
     }
@@ -160,8 +163,8 @@ int predict_command(CommandArguments arguments, Streams& streams) {
                     {"metres", "metres", Align::Right, CellKind::Number},
                     {"time", "time", Align::Right},
                     {"vdot", "VDOT", Align::Right, CellKind::Number}};
-    from.rows.push_back({race.distance_text, fixed_text(race.metres, 1), time_text(race.minutes),
-                         fixed_text(race_vdot, 1)});
+    from.rows.push_back({race.distance_text, fixed_text(race.metres, 1),
+                         time_text(race.minutes, style), fixed_text(race_vdot, 1)});
 
     Table predictions{"predictions", "Predicted race times"};
     predictions.columns = {
@@ -176,8 +179,8 @@ int predict_command(CommandArguments arguments, Streams& streams) {
         const double riegel = riegel_time(race.minutes, race.metres, distance.metres);
         const double by_vdot = vdot_time(race_vdot, distance.metres);
         const double mile_pace = by_vdot / (distance.metres / metres_per_mile);
-        predictions.rows.push_back({std::string(distance.name), time_text(riegel),
-                                    paced(riegel, distance.metres), time_text(by_vdot),
+        predictions.rows.push_back({std::string(distance.name), time_text(riegel, style),
+                                    paced(riegel, distance.metres), time_text(by_vdot, style),
                                     paced(by_vdot, distance.metres), per_km(mile_pace)});
     }
 
@@ -187,9 +190,10 @@ int predict_command(CommandArguments arguments, Streams& streams) {
                      {"per_mile", "per mile", Align::Right},
                      {"per_km", "per km", Align::Right}};
     for (const TrainingPace& pace : training_paces) {
-        const double speed = speed_at_fraction(race_vdot, pace.fraction);
+        const double fraction = training_fraction(pace, race_vdot);
+        const double speed = speed_at_fraction(race_vdot, fraction);
         const double mile_pace = metres_per_mile / speed;
-        paces.rows.push_back({std::string(pace.name), fixed_text(pace.fraction, 3),
+        paces.rows.push_back({std::string(pace.name), fixed_text(fraction, 3),
                               pace_text(static_cast<float>(mile_pace)), per_km(mile_pace)});
     }
 
@@ -202,7 +206,7 @@ int predict_command(CommandArguments arguments, Streams& streams) {
     Table coaching_table{"coaching_table", ""};
     coaching_table.title = "The program's coaching table, row " +
                            std::to_string(row.ten_km_minutes) + " (10 km minutes) for " +
-                           time_text(keyed_minutes) + (five_km ? " at 5 km" : " at 10 km") +
+                           time_text(keyed_minutes, style) + (five_km ? " at 5 km" : " at 10 km") +
                            (five_km || ten_km ? "" : " by Riegel");
     coaching_table.columns = {{"ten_km_minutes", "10 km", Align::Right, CellKind::Number},
                               {"interval_per_mile", "interval/mi", Align::Right},
@@ -216,7 +220,7 @@ int predict_command(CommandArguments arguments, Streams& streams) {
     coaching_table.notes = {"The easy runs go from the even pace to the slowest easy pace."};
 
     if (options.format == OutputFormat::Plain) {
-        streams.out << "From " << time_text(race.minutes) << " at " << race.distance_text
+        streams.out << "From " << time_text(race.minutes, style) << " at " << race.distance_text
                     << ": VDOT " << fixed_text(race_vdot, 1) << "\n\n";
         write_tables({predictions, paces, coaching_table}, OutputFormat::Plain, streams.out);
     } else {

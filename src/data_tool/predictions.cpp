@@ -45,4 +45,10 @@ double speed_at_fraction(double vdot_value, double fraction) {
     return (-b + std::sqrt(b * b - 4 * a * c)) / (2 * a);
 }
 
+double training_fraction(const TrainingPace& pace, double vdot_value) {
+    if (pace.fraction > 0)
+        return pace.fraction;
+    return fraction_of_maximum(vdot_time(vdot_value, 42195));
+}
+
 } // namespace sm::data_tool

@@ -38,18 +38,25 @@ double speed_at_fraction(double vdot_value, double fraction);
 
 struct TrainingPace {
     std::string_view name;
-    double fraction; // of VDOT
+    // Of VDOT; 0 for the marathon pace, which is the VDOT's marathon race pace.
+    double fraction;
 };
 
 // Easy, marathon, threshold, interval and repetition paces as fractions of
 // VDOT, turned back into speeds through the oxygen-cost curve: a common
 // approximation of the published pace tables, within a few seconds a mile.
+// A fixed fraction for the marathon pace (0.84 is often given) runs ten
+// seconds a mile faster than the marathon the same VDOT predicts; the race
+// pace is what the tables print.
 inline constexpr std::array<TrainingPace, 5> training_paces = {{
     {"easy", 0.70},
-    {"marathon", 0.84},
+    {"marathon", 0},
     {"threshold", 0.88},
     {"interval", 0.975},
     {"repetition", 1.05},
 }};
+
+// The fraction of VDOT a training pace runs at.
+double training_fraction(const TrainingPace& pace, double vdot_value);
 
 } // namespace sm::data_tool

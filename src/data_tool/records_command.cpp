@@ -20,11 +20,11 @@ constexpr std::string_view help_text_bottom =
     "Exit status: 0 done, 1 a year file could not be loaded (the rest is used) or\n"
     "there are no year files, 2 a wrong command line.\n";
 
-std::vector<std::string> best_cells(const std::optional<Best>& best) {
+std::vector<std::string> best_cells(const std::optional<Best>& best, TimeStyle style) {
     if (!best)
         return {"", "", "", ""};
     const auto pace = run_pace(*best->run);
-    return {time_text(best->minutes), iso_date(*best->date),
+    return {time_text(best->minutes, style), iso_date(*best->date),
             stored_number_text(best->run->run.miles), pace ? pace_text(*pace) : ""};
 }
 
@@ -71,13 +71,15 @@ int records_command(CommandArguments arguments, Streams& streams) {
     const auto loaded = load_folder(options, streams, "records");
     if (!loaded)
         return exit_trouble;
+    const TimeStyle style =
+        options.format == OutputFormat::Plain ? TimeStyle::Short : TimeStyle::Full;
     const auto bests = best_times(loaded->folder.runs, year);
     Table table{"records", "", record_columns()};
     table.title = year ? "Best times of " + std::to_string(*year) : "Best times of every year";
     for (std::size_t index = 0; index < bests.size(); ++index) {
         std::vector<std::string> row = {std::string(standard_distances[index].name)};
         for (const auto* best : {&bests[index].race, &bests[index].training})
-            for (std::string& cell : best_cells(*best))
+            for (std::string& cell : best_cells(*best, style))
                 row.push_back(std::move(cell));
         table.rows.push_back(std::move(row));
     }

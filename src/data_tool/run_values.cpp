@@ -44,7 +44,7 @@ std::string stored_number_text(float value) {
     return text;
 }
 
-std::string time_text(double minutes) {
+std::string time_text(double minutes, TimeStyle style) {
     if (!std::isfinite(minutes))
         return "";
     const double rounded = std::round(minutes * 60);
@@ -53,13 +53,17 @@ std::string time_text(double minutes) {
     const double hours = std::floor(total / 3600);
     const int rest = static_cast<int>(total - hours * 3600);
     char text[48];
+    if (style == TimeStyle::Short && hours == 0) {
+        std::snprintf(text, sizeof text, "%s%d:%02d", negative ? "-" : "", rest / 60, rest % 60);
+        return text;
+    }
     std::snprintf(text, sizeof text, "%s%.0f:%02d:%02d", negative ? "-" : "", hours, rest / 60,
                   rest % 60);
     return text;
 }
 
 std::string pace_text(float pace_minutes) {
-    if (!std::isfinite(pace_minutes) || pace_minutes < 0 || pace_minutes > 1e6f)
+    if (!std::isfinite(pace_minutes) || pace_minutes < 0)
         return "";
     const numbers::MinutesAndSeconds split = numbers::split_minutes(pace_minutes);
     char text[32];

@@ -28,8 +28,10 @@ bool is_race(const FolderRun& run);
 // more ("5.2", ".5", "1E+07", "-3").
 std::string stored_number_text(float value);
 
-// h:mm:ss, the seconds rounded to whole ones ("0:42:36", "3:02:09").
-std::string time_text(double minutes);
+// Full: h:mm:ss, the seconds rounded to whole ones ("0:42:36", "3:02:09"), for
+// machines; Short: m:ss under an hour ("42:36"), as runners write a race time.
+enum class TimeStyle { Full, Short };
+std::string time_text(double minutes, TimeStyle style = TimeStyle::Full);
 // m:ss of a pace in minutes, split as the program splits one (floor, seconds to
 // nearest, ties to even, 60 carried).
 std::string pace_text(float pace_minutes);
