@@ -117,8 +117,10 @@ void write_json_rows(const Table& table, std::ostream& out) {
             const Column& column = table.columns[index];
             const std::string& cell = table.rows[row][index];
             out << (index > 0 ? ", " : "") << json_string(column.key) << ": ";
-            if (column.kind == CellKind::Number)
-                out << (cell.empty() ? "null" : cell);
+            if (cell.empty())
+                out << "null";
+            else if (column.kind == CellKind::Number)
+                out << cell;
             else
                 out << json_string(cell);
         }

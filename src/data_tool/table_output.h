@@ -13,7 +13,8 @@ namespace sm::data_tool {
 enum class OutputFormat { Plain, Csv, Json };
 
 enum class Align { Left, Right };
-// A number cell goes into JSON as a number (null when empty), a text cell as a string.
+// A number cell goes into JSON as a number, a text cell as a string; an empty
+// cell of either as null.
 enum class CellKind { Text, Number };
 // Some columns only help machines (the first and last day of a period, say).
 enum class Shown { Everywhere, MachineOnly };
