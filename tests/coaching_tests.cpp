@@ -4,10 +4,10 @@
 #include "screens/coaching/coaching_advice.h"
 #include "screens/coaching/distance_choice.h"
 #include "screens/coaching/interval_times.h"
-#include "screens/coaching/pace_table.h"
-#include "screens/coaching/table_key.h"
 #include "test_host.h"
 #include "test_pc.h"
+#include "year_data/pace_table.h"
+#include "year_data/table_key.h"
 
 #include <gtest/gtest.h>
 

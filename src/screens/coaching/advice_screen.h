@@ -2,8 +2,8 @@
 // workout, with the paces of one row of the pace table.
 #pragma once
 
-#include "screens/coaching/pace_table.h"
 #include "services/program.h"
+#include "year_data/pace_table.h"
 
 namespace sm::coaching {
 

@@ -2,10 +2,10 @@
 
 #include "screens/coaching/advice_screen.h"
 #include "screens/coaching/distance_choice.h"
-#include "screens/coaching/pace_table.h"
-#include "screens/coaching/table_key.h"
 #include "services/closing_wait.h"
 #include "services/line_input.h"
+#include "year_data/pace_table.h"
+#include "year_data/table_key.h"
 
 namespace sm::coaching {
 

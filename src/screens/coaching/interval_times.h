@@ -1,7 +1,7 @@
 // The repeat times of the interval workout, from its pace per mile.
 #pragma once
 
-#include "screens/coaching/pace_table.h"
+#include "year_data/pace_table.h"
 
 #include <cstdint>
 

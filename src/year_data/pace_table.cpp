@@ -1,4 +1,4 @@
-#include "screens/coaching/pace_table.h"
+#include "year_data/pace_table.h"
 
 #include "numbers/runtime_error.h"
 

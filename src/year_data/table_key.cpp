@@ -1,4 +1,4 @@
-#include "screens/coaching/table_key.h"
+#include "year_data/table_key.h"
 
 #include "numbers/rounding.h"
 
