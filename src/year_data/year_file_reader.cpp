@@ -93,19 +93,30 @@ float YearFileReader::read_number_field() {
     return numbers::numeric_value(field);
 }
 
+void YearFileReader::count_line_feeds() {
+    if (m_position < m_counted_position) {
+        m_counted_position = 0;
+        m_counted_line_feeds = m_dropped_line_feeds;
+    }
+    const auto from = m_bytes.begin() + static_cast<std::ptrdiff_t>(m_counted_position);
+    const auto to = m_bytes.begin() + static_cast<std::ptrdiff_t>(m_position);
+    m_counted_line_feeds += static_cast<int>(std::count(from, to, line_feed));
+    m_counted_position = m_position;
+}
+
 int YearFileReader::line() {
     skip_blanks();
-    const auto here = m_bytes.begin() + static_cast<std::ptrdiff_t>(m_position);
-    return 1 + m_dropped_line_feeds +
-           static_cast<int>(std::count(m_bytes.begin(), here, line_feed));
+    count_line_feeds();
+    return 1 + m_counted_line_feeds;
 }
 
 YearRun YearFileReader::read_run() {
     if (m_position >= piece_size) {
-        const auto consumed = m_bytes.begin() + static_cast<std::ptrdiff_t>(m_position);
-        m_dropped_line_feeds += static_cast<int>(std::count(m_bytes.begin(), consumed, line_feed));
-        m_bytes.erase(m_bytes.begin(), consumed);
+        count_line_feeds();
+        m_dropped_line_feeds = m_counted_line_feeds;
+        m_bytes.erase(m_bytes.begin(), m_bytes.begin() + static_cast<std::ptrdiff_t>(m_position));
         m_position = 0;
+        m_counted_position = 0;
     }
     const std::size_t start = m_position;
     try {

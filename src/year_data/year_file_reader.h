@@ -62,6 +62,8 @@ class YearFileReader {
     // Makes the byte at the position available; false at the end of data.
     bool available(std::size_t position);
     void skip_blanks();
+    // Brings the count of line feeds before the position up to date.
+    void count_line_feeds();
     // Consumes one comma, or one carriage return with the line feed right after it.
     void consume_separator();
 
@@ -69,8 +71,11 @@ class YearFileReader {
     std::vector<std::uint8_t> m_bytes;
     std::size_t m_position = 0;
     bool m_ended = false;
-    // Line feeds in the bytes already dropped from the front of m_bytes.
+    // Line feeds in the bytes already dropped from the front of m_bytes, and in
+    // all bytes before m_counted_position.
     int m_dropped_line_feeds = 0;
+    std::size_t m_counted_position = 0;
+    int m_counted_line_feeds = 0;
 };
 
 } // namespace sm::year_data
