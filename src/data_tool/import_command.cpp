@@ -13,6 +13,7 @@
 #include "platform/file_system.h"
 #include "year_data/file_services.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
@@ -52,8 +53,10 @@ std::string counts_text(const std::map<std::string, int>& counts) {
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const auto& a, const auto& b) { return a.second > b.second; });
     std::string text;
-    for (const auto& [name, count] : sorted)
+    for (auto [name, count] : sorted) {
+        std::replace(name.begin(), name.end(), '_', ' ');
         text += (text.empty() ? "" : ", ") + std::to_string(count) + " " + name;
+    }
     return text;
 }
 
@@ -253,8 +256,10 @@ void Import::summary(const ImportPlan& plan) {
         out << " (" << plan.same_run_twice << " of them the same run as another file)";
     out << ".\n";
     if (!plan.years.empty()) {
-        out << (m_options.dry_run ? "Would write to " : "Year files in ") << m_options.directory
-            << ":\n";
+        std::error_code error;
+        const std::filesystem::path folder = std::filesystem::absolute(m_options.directory, error);
+        out << (m_options.dry_run ? "Would write to " : "Year files in ")
+            << (error ? m_options.directory : folder.lexically_normal().string()) << ":\n";
         out << "  year  file    " << (m_options.dry_run ? "would add" : "    added")
             << "  already there  left out\n";
         for (const PlannedYear& year : plan.years) {
@@ -270,7 +275,8 @@ void Import::summary(const ImportPlan& plan) {
     const int not_a_run = total(m_tally.not_a_run);
     const int unusable = total(m_tally.unusable);
     if (not_a_run > 0)
-        out << "Not runs: " << not_a_run << " (" << counts_text(m_tally.not_a_run) << ")\n";
+        out << "Not runs: " << not_a_run << (not_a_run == 1 ? " activity (" : " activities (")
+            << counts_text(m_tally.not_a_run) << ")\n";
     if (unusable > 0)
         out << "Runs left out: " << unusable << " (" << counts_text(m_tally.unusable) << ")\n";
     if (m_tally.damaged + m_tally.unreadable + m_tally.unknown_format > 0) {
