@@ -290,9 +290,10 @@ void Import::summary(const ImportPlan& plan) {
         };
         part(m_tally.damaged, "damaged");
         part(m_tally.unreadable, "unreadable");
-        part(m_tally.unknown_format, "unknown format");
-        out << (m_tally.damaged + m_tally.unreadable > 0 ? " (named on standard error)" : "")
-            << "\n";
+        if (m_tally.damaged + m_tally.unreadable > 0)
+            out << " (named on standard error)";
+        part(m_tally.unknown_format, "of an unknown format");
+        out << "\n";
     }
     if (m_options.dry_run)
         out << "Dry run: nothing was written.\n";
