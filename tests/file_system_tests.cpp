@@ -3,6 +3,7 @@
 #include "platform/file_system.h"
 #include "platform/sim/faulty_file_calls.h"
 #include "platform/sim/file_faults.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,31 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using platform::ErrorCode;
 using platform::FileSystem;
-
-// A fresh directory, removed with everything in it at the end of the test.
-class ScratchDirectory {
-  public:
-    ScratchDirectory() {
-        std::string pattern = (fs::temp_directory_path() / "sm-files-XXXXXX").string();
-        m_path = ::mkdtemp(pattern.data());
-    }
-    ~ScratchDirectory() {
-        std::error_code ignored;
-        fs::remove_all(m_path, ignored);
-    }
-    const fs::path& path() const { return m_path; }
-
-    void write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(m_path / name, std::ios::binary) << bytes;
-    }
-    std::string read(const std::string& name) const {
-        std::ifstream file(m_path / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), {}};
-    }
-
-  private:
-    fs::path m_path;
-};
 
 TEST(FileErrorCode, MapsEachPosixErrorToTheProgramsCode) {
     struct Case {
@@ -68,7 +44,7 @@ TEST(FileErrorCode, MapsEachPosixErrorToTheProgramsCode) {
 }
 
 TEST(FileSystem, OpenForReadingTellsTheFailuresApart) {
-    ScratchDirectory directory;
+    TempFolder directory;
     fs::create_directory(directory.path() / "OLD.DAT");
     FileSystem files;
     files.set_current_directory(directory.path());
@@ -87,7 +63,7 @@ TEST(FileSystem, OpenForReadingTellsTheFailuresApart) {
 }
 
 TEST(FileSystem, ReadsTheWholeFileInPieces) {
-    ScratchDirectory directory;
+    TempFolder directory;
     const std::string content = "T, 3  15 89 5.2  40  30 \r\n";
     directory.write("89.DAT", content);
     FileSystem files;
@@ -120,7 +96,7 @@ TEST(FileSystem, AppendsWholeLinesAfterTheContentOrAtAnEndMarkerNearTheEnd) {
         {"a marker further back: the line goes at it, where the load reads it", far_back, line},
     };
     for (const Case& c : cases) {
-        ScratchDirectory directory;
+        TempFolder directory;
         directory.write("89.DAT", c.before);
         FileSystem files;
         files.set_current_directory(directory.path());
@@ -140,7 +116,7 @@ TEST(FileSystem, LinesGoAtTheFirstEndMarkerAndWhatTheyDropIsKeptInACopy) {
         runs + "\x1A" + std::string(30, 'a') + "\x1A" + std::string(120, 'b');
     const std::string first = "T, 2  1 89 5  40  0 ";
     const std::string second = "T, 2  2 89 6  48  0 ";
-    ScratchDirectory directory;
+    TempFolder directory;
     directory.write("89.DAT", damaged);
     directory.write("89.DAT.bak", "an older copy");
     for (const std::string& line : {first, second}) {
@@ -162,7 +138,7 @@ TEST(FileSystem, AFailedWriteLeavesTheEndMarkerAndWhatFollowsIt) {
     const std::string runs = "T, 3  15 89 5.2  40  30 \r\n";
     const std::string tail = "\x1Ajunk after the end mark\r\n";
     for (const std::string& before : {runs + tail, runs + tail + std::string(200, 'z')}) {
-        ScratchDirectory directory;
+        TempFolder directory;
         directory.write("89.DAT", before);
         platform::sim::FileFaults faults;
         platform::sim::FaultyFileCalls calls(faults);
@@ -179,7 +155,7 @@ TEST(FileSystem, AFailedWriteLeavesTheEndMarkerAndWhatFollowsIt) {
 }
 
 TEST(FileSystem, OpeningForAppendingLeavesTheFileAsItWasUntilALineIsWritten) {
-    ScratchDirectory directory;
+    TempFolder directory;
     directory.write("89.DAT", "T,\x1A tail");
     FileSystem files;
     files.set_current_directory(directory.path());
@@ -189,7 +165,7 @@ TEST(FileSystem, OpeningForAppendingLeavesTheFileAsItWasUntilALineIsWritten) {
 }
 
 TEST(FileSystem, SearchListsMatchingNamesSortedWithDirectoriesMarked) {
-    ScratchDirectory directory;
+    TempFolder directory;
     for (const char* name : {"90.DAT", "89.DAT", "notes.txt", "89.dat", ".hidden.DAT", "X.DATA"})
         directory.write(name, "");
     fs::create_directory(directory.path() / "OLD.DAT");
@@ -208,7 +184,7 @@ TEST(FileSystem, SearchListsMatchingNamesSortedWithDirectoriesMarked) {
 }
 
 TEST(FileSystem, InjectedFailuresReportTheirCodesAndLeaveTheFileWhole) {
-    ScratchDirectory directory;
+    TempFolder directory;
     const std::string line = "T, 3  15 89 5.2  40  30 \r\n";
     directory.write("89.DAT", line);
     platform::sim::FileFaults faults;
@@ -246,7 +222,7 @@ TEST(FileSystem, InjectedFailuresReportTheirCodesAndLeaveTheFileWhole) {
 TEST(FileSystem, AFullDiskCutsTheFileBackToItsLengthBeforeTheWrite) {
     if (::getuid() != 0)
         GTEST_SKIP() << "mounting a small file system needs root";
-    ScratchDirectory directory;
+    TempFolder directory;
     const std::string mount_point = directory.path().string();
     if (::mount("tmpfs", mount_point.c_str(), "tmpfs", 0, "size=8k") != 0)
         GTEST_SKIP() << "tmpfs cannot be mounted here";

@@ -8,6 +8,7 @@
 #include "screens/log/year_load.h"
 #include "services/program.h"
 #include "services/screen.h"
+#include "temp_folder.h"
 #include "test_pc.h"
 
 #include <gtest/gtest.h>
@@ -26,15 +27,9 @@ namespace fs = std::filesystem;
 
 struct Pc : TestPc {
     Pc() : TestPc(Pointer::Absent, platform::DriverState::NotInstalled, 0) {
-        std::string pattern = (fs::temp_directory_path() / "sm-log-XXXXXX").string();
-        directory = ::mkdtemp(pattern.data());
-        program.file_system.set_current_directory(directory.string());
+        program.file_system.set_current_directory(folder.path().string());
         screen.switch_mode(services::DisplayMode::Colour16);
         program.year_table.slot_count = 365;
-    }
-    ~Pc() {
-        std::error_code ignored;
-        fs::remove_all(directory, ignored);
     }
 
     std::string row(int number) const {
@@ -44,14 +39,11 @@ struct Pc : TestPc {
         return text.substr(0, text.find_last_not_of(' ') + 1);
     }
     void write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(directory / name, std::ios::binary) << bytes;
+        folder.write(name, bytes);
     }
-    std::string read(const std::string& name) const {
-        std::ifstream file(directory / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), {}};
-    }
+    std::string read(const std::string& name) const { return folder.read(name); }
 
-    fs::path directory;
+    TempFolder folder;
 };
 
 TEST(DirectoryListing, CellsAreEighteenWideAndLongNamesKeepTheColumns) {
@@ -75,14 +67,14 @@ TEST(DirectoryListing, FourCellsALineThenTheFreeSpaceWithAllItsDigits) {
         pc.write(name, "");
     pc.screen.locate(1, 1);
     log::print_directory_listing(pc.screen, pc.program.file_system);
-    EXPECT_EQ(pc.row(1), fs::canonical(pc.directory).string());
+    EXPECT_EQ(pc.row(1), fs::canonical(pc.folder.path()).string());
     EXPECT_EQ(pc.row(2), "81      .DAT      82      .DAT      83      .DAT      84      .DAT");
     EXPECT_EQ(pc.row(3), "85      .DAT");
     // All the digits, never the exponent form (the free space moves while the test runs).
     EXPECT_TRUE(std::regex_match(pc.row(4), std::regex(" [0-9]{4,} Bytes free"))) << pc.row(4);
 
     // A full last line is followed by an empty one.
-    fs::remove(pc.directory / "85.DAT");
+    fs::remove(pc.folder.path() / "85.DAT");
     pc.screen.clear();
     log::print_directory_listing(pc.screen, pc.program.file_system);
     EXPECT_EQ(pc.row(3), "");

@@ -2,7 +2,7 @@
 // two-digit year file as the commands apply it.
 #include "data_tool/calendar.h"
 #include "data_tool/totals.h"
-#include "temp_folder.h"
+#include "tool_run.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // export, then import of its CSV into an empty folder, gives back the year files
 // byte for byte: a generated log of several years and the example year.
-#include "temp_folder.h"
+#include "tool_run.h"
 #include "year_data/year_file_line.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "../importers/fit_encoder.h"
-#include "temp_folder.h"
+#include "tool_run.h"
 
 #include <cstdint>
 #include <cstdlib>

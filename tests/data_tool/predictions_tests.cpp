@@ -1,7 +1,7 @@
 // Riegel's formula and the VDOT against published figures, and the training paces.
 #include "data_tool/predictions.h"
 #include "data_tool/run_values.h"
-#include "temp_folder.h"
+#include "tool_run.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Which runs count for a standard distance, and the bests of races and training.
 #include "data_tool/records.h"
-#include "temp_folder.h"
+#include "tool_run.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The report commands over small folders: the export's fields, the totals beside
 // a year earlier, and a year file the program cannot load.
-#include "temp_folder.h"
+#include "tool_run.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Times and distances typed on the command line, and the errors of a wrong one.
 #include "data_tool/report_options.h"
-#include "temp_folder.h"
+#include "tool_run.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // One small year file per fault the check reports, and a sound one.
 #include "data_tool/year_checks.h"
-#include "temp_folder.h"
+#include "tool_run.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,11 @@
 // The year files of a folder: the century of a two-digit year, which names are
 // year files, and each run's year, file and line as the program's load reads it.
+#include "../temp_folder.h"
 #include "data_tool/year_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 namespace sm::tests {
 namespace {
@@ -59,17 +58,17 @@ TEST(YearFolder, RunsCarryTheLineTheyStartOnAndAFileThatCannotLoadGivesNone) {
 }
 
 TEST(YearFolder, ReadsEveryYearFileInOrderOfTheirYears) {
-    std::string pattern = (fs::temp_directory_path() / "sm-folder-XXXXXX").string();
-    const fs::path folder = ::mkdtemp(pattern.data());
-    const auto write = [&](const char* name, const char* bytes) {
-        std::ofstream(folder / name, std::ios::binary) << bytes;
-    };
-    write("05.DAT", "T, 1  2 05 3  24  0 \r\n");
-    write("89.DAT", "R, 4  1 89 3.1  19  5 \r\n");
-    write("90.DAT", "T, 1\r\n");
-    write("notes.txt", "T, 1  2 05 3  24  0 \r\n");
-    const data_tool::YearFolder read = data_tool::read_year_folder(folder);
-    fs::remove_all(folder);
+    fs::path gone;
+    data_tool::YearFolder read;
+    {
+        TempFolder folder;
+        folder.write("05.DAT", "T, 1  2 05 3  24  0 \r\n");
+        folder.write("89.DAT", "R, 4  1 89 3.1  19  5 \r\n");
+        folder.write("90.DAT", "T, 1\r\n");
+        folder.write("notes.txt", "T, 1  2 05 3  24  0 \r\n");
+        read = data_tool::read_year_folder(folder.path());
+        gone = folder.path();
+    }
     ASSERT_EQ(read.files.size(), 3u);
     EXPECT_EQ(read.files[0].year, 1989);
     EXPECT_EQ(read.files[1].year, 1990);
@@ -78,7 +77,7 @@ TEST(YearFolder, ReadsEveryYearFileInOrderOfTheirYears) {
     ASSERT_EQ(read.runs.size(), 2u);
     EXPECT_EQ(read.runs[0].file, "89.DAT");
     EXPECT_EQ(read.runs[1].year, 2005);
-    EXPECT_FALSE(data_tool::read_year_folder(folder).error == std::nullopt);
+    EXPECT_TRUE(data_tool::read_year_folder(gone).error);
 }
 
 } // namespace

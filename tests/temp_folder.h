@@ -1,15 +1,11 @@
-// A folder for a test's files, removed at the end, and the tool run with its
-// output caught.
+// A fresh folder for a test's files, removed with everything in it at the end.
 #pragma once
-
-#include "data_tool/command.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -19,7 +15,7 @@ namespace sm::tests {
 class TempFolder {
   public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sm-data-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "sm-test-XXXXXX").string();
         m_path = ::mkdtemp(pattern.data());
     }
     ~TempFolder() {
@@ -48,19 +44,5 @@ class TempFolder {
   private:
     std::filesystem::path m_path;
 };
-
-struct ToolResult {
-    int status = 0;
-    std::string out;
-    std::string err;
-};
-
-inline ToolResult run_tool(const std::vector<std::string>& list) {
-    std::ostringstream out;
-    std::ostringstream err;
-    data_tool::Streams streams{out, err};
-    const int status = data_tool::run_tool(list, streams);
-    return {status, out.str(), err.str()};
-}
 
 } // namespace sm::tests
