@@ -2,6 +2,7 @@
 #include "importers/format_detect.h"
 
 #include "importers/activity_list_reader.h"
+#include "importers/fit/fit_reader.h"
 #include "importers/gzip.h"
 #include "importers/zip_archive.h"
 
@@ -10,11 +11,6 @@
 namespace sm::importers {
 
 namespace {
-
-bool looks_like_fit_header(std::span<const std::uint8_t> bytes) {
-    return bytes.size() >= 12 && (bytes[0] == 12 || bytes[0] == 14) && bytes[8] == '.' &&
-           bytes[9] == 'F' && bytes[10] == 'I' && bytes[11] == 'T';
-}
 
 bool is_blank(char character) {
     return character == ' ' || character == '\t' || character == '\r' || character == '\n';
@@ -60,7 +56,7 @@ std::string_view root_element_name(std::string_view text) {
 } // namespace
 
 InputFormat detect_format(std::span<const std::uint8_t> bytes) {
-    if (looks_like_fit_header(bytes))
+    if (fit::looks_like_fit(bytes))
         return InputFormat::Fit;
     if (looks_like_gzip(bytes))
         return InputFormat::Gzip;
