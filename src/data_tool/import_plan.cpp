@@ -229,7 +229,9 @@ ImportPlan plan_import(std::vector<NewRun> runs, const YearFolder& folder, DayMe
     for (const NewRun& run : activities)
         by_year[run.date.year].second.push_back(&run);
 
-    for (const auto& [year, year_runs] : by_year) {
+    for (const auto& [year_of_runs, year_runs] : by_year) {
+        // A plain copy: clang before 16 cannot capture a structured binding.
+        const int year = year_of_runs;
         PlannedYear& year_plan = plan.years.emplace_back();
         year_plan.year = year;
         year_plan.file_name = year_file_name(year);
