@@ -34,14 +34,7 @@ inline std::vector<std::uint8_t> recorded_run(std::uint32_t seconds,
                     {6, base::uint16},
                     {3, base::uint8},
                     {4, base::uint8}});
-    encoder.define(2, 19,
-                   {{253, base::uint32},
-                    {2, base::uint32},
-                    {7, base::uint32},
-                    {8, base::uint32},
-                    {9, base::uint32},
-                    {25, base::enumeration},
-                    {39, base::enumeration}});
+    encoder.define(2, 19, lap_fields);
     std::uint32_t lap_start = 0;
     for (std::uint32_t second = 0; second <= seconds; ++second) {
         const double metres = second * metres_a_second;
@@ -60,19 +53,10 @@ inline std::vector<std::uint8_t> recorded_run(std::uint32_t seconds,
             lap_start = second;
         }
     }
-    encoder
-        .define(3, 18,
-                {{253, base::uint32},
-                 {2, base::uint32},
-                 {5, base::enumeration},
-                 {6, base::enumeration},
-                 {7, base::uint32},
-                 {8, base::uint32},
-                 {9, base::uint32}})
+    encoder.define(3, 18, session_fields)
         .data(3, {start + seconds, start, 1, 2, seconds * 1000, seconds * 1000,
                   static_cast<std::uint64_t>(seconds * metres_a_second * 100)});
-    encoder.define(0, 34, {{253, base::uint32}, {5, base::uint32}})
-        .data(0, {start + seconds, start + seconds + 7200});
+    encoder.define(0, 34, activity_fields).data(0, {start + seconds, start + seconds + 7200});
     return encoder.file();
 }
 

@@ -68,21 +68,13 @@ inline std::vector<std::uint8_t> fit_file(const FitRun& run) {
                              140 + second % 30, 85 + second % 5});
         }
     }
-    encoder
-        .define(2, 18,
-                {{253, base::uint32},
-                 {2, base::uint32},
-                 {5, base::enumeration},
-                 {6, base::enumeration},
-                 {7, base::uint32},
-                 {8, base::uint32},
-                 {9, base::uint32}})
+    encoder.define(2, 18, session_fields)
         .data(2, {start + seconds, start, run.sport, run.sub_sport,
                   static_cast<std::uint64_t>(run.elapsed_s * 1000),
                   static_cast<std::uint64_t>(run.timer_s * 1000),
                   static_cast<std::uint64_t>(run.metres * 100)});
     if (run.local_offset_s)
-        encoder.define(3, 34, {{253, base::uint32}, {5, base::uint32}})
+        encoder.define(3, 34, activity_fields)
             .data(3, {start + seconds,
                       static_cast<std::uint64_t>(start + seconds + *run.local_offset_s)});
     return encoder.file();

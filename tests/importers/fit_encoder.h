@@ -47,6 +47,15 @@ inline std::uint8_t base_size(std::uint8_t base_type) {
     return sizes[(base_type & 0x1F) % 17];
 }
 
+// The fields of the messages the import reads, as watches define them.
+inline const std::vector<FieldSpec> lap_fields = {
+    {253, base::uint32}, {2, base::uint32},       {7, base::uint32},      {8, base::uint32},
+    {9, base::uint32},   {25, base::enumeration}, {39, base::enumeration}};
+inline const std::vector<FieldSpec> session_fields = {
+    {253, base::uint32}, {2, base::uint32}, {5, base::enumeration}, {6, base::enumeration},
+    {7, base::uint32},   {8, base::uint32}, {9, base::uint32}};
+inline const std::vector<FieldSpec> activity_fields = {{253, base::uint32}, {5, base::uint32}};
+
 class FitEncoder {
   public:
     FitEncoder& define(std::uint8_t local, std::uint16_t global, std::vector<FieldSpec> fields,

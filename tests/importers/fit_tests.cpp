@@ -28,13 +28,6 @@ constexpr std::uint32_t start = fit_time(start_unix);
 const std::vector<FieldSpec> file_id_fields = {
     {0, base::enumeration}, {1, base::uint16}, {4, base::uint32}};
 const std::vector<FieldSpec> record_fields = {{253, base::uint32}, {5, base::uint32}};
-const std::vector<FieldSpec> lap_fields = {
-    {253, base::uint32}, {2, base::uint32},       {7, base::uint32},      {8, base::uint32},
-    {9, base::uint32},   {25, base::enumeration}, {39, base::enumeration}};
-const std::vector<FieldSpec> session_fields = {
-    {253, base::uint32}, {2, base::uint32}, {5, base::enumeration}, {6, base::enumeration},
-    {7, base::uint32},   {8, base::uint32}, {9, base::uint32}};
-const std::vector<FieldSpec> activity_fields = {{253, base::uint32}, {5, base::uint32}};
 
 constexpr std::uint8_t activity_file = 4;
 constexpr std::uint8_t running = 1;
