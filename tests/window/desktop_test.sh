@@ -94,17 +94,7 @@ expect_window_size() {
 
 # --folder: a run confirmed goes into the year file there, not the current folder.
 start_program --folder "$work/year-files"
-xdotool key x A
-for answer in 89 T 3 15 5.2 40 30; do
-    xdotool type "$answer"
-    xdotool key Return
-done
-xdotool key C
-printf 'T, 3  15 89 5.2  40  30 \r\n' >"$work/expected/89.DAT"
-for _ in $(seq 50); do
-    cmp -s "$work/expected/89.DAT" "$work/year-files/89.DAT" && break
-    sleep 0.1
-done
+enter_worked_run "$work/expected/89.DAT" "$work/year-files/89.DAT"
 end_program "--folder"
 cmp -s "$work/expected/89.DAT" "$work/year-files/89.DAT" || fail "--folder: the run is not in that folder's 89.DAT"
 [ -z "$(ls "$work/cwd")" ] || fail "--folder: the program wrote into the current folder: $(ls "$work/cwd")"

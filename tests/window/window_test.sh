@@ -109,17 +109,7 @@ expect_end "after E"
 # confirmed before it is on disk, whole.
 start_program
 xdotool windowfocus --sync "$window"
-xdotool key x A
-for answer in 89 T 3 15 5.2 40 30; do
-    xdotool type "$answer"
-    xdotool key Return
-done
-xdotool key C
-printf 'T, 3  15 89 5.2  40  30 \r\n' >"$work/expected/89.DAT"
-for _ in $(seq 50); do
-    cmp -s "$work/expected/89.DAT" "$work/program-dir/89.DAT" && break
-    sleep 0.1
-done
+enter_worked_run "$work/expected/89.DAT" "$work/program-dir/89.DAT"
 kill -TERM "$program_pid"
 expect_end "after SIGTERM"
 cmp -s "$work/expected/89.DAT" "$work/program-dir/89.DAT" ||

@@ -92,3 +92,20 @@ expect_picture() {
     done
     fail "the window's picture '$name' differs from the simulator's in $difference pixels (see $work/shots)"
 }
+
+# From the title screen: the run entry's worked example typed and confirmed;
+# EXPECTED gets its line, and the wait ends when YEAR_FILE holds it (5 s at most).
+#   enter_worked_run EXPECTED YEAR_FILE
+enter_worked_run() {
+    xdotool key x A
+    for answer in 89 T 3 15 5.2 40 30; do
+        xdotool type "$answer"
+        xdotool key Return
+    done
+    xdotool key C
+    printf 'T, 3  15 89 5.2  40  30 \r\n' >"$1"
+    for _ in $(seq 50); do
+        cmp -s "$1" "$2" && break
+        sleep 0.1
+    done
+}
