@@ -48,15 +48,17 @@ if(TARGET stridemetrica)
     target_link_libraries(stridemetrica PRIVATE stridemetrica_desktop)
     target_compile_definitions(stridemetrica PRIVATE STRIDEMETRICA_VERSION="${STRIDEMETRICA_VERSION}")
 
-    add_executable(desktop_tests tests/programs/window_options_tests.cpp
-                                 tests/programs/desktop_folders_tests.cpp)
-    target_link_libraries(desktop_tests PRIVATE stridemetrica_desktop GTest::gtest_main)
-    gtest_discover_tests(desktop_tests DISCOVERY_TIMEOUT 60)
+    if(BUILD_TESTING)
+        add_executable(desktop_tests tests/programs/window_options_tests.cpp
+                                     tests/programs/desktop_folders_tests.cpp)
+        target_link_libraries(desktop_tests PRIVATE stridemetrica_desktop GTest::gtest_main)
+        gtest_discover_tests(desktop_tests DISCOVERY_TIMEOUT 60)
 
-    add_test(NAME window.desktop
-        COMMAND "${CMAKE_SOURCE_DIR}/tests/window/desktop_test.sh" $<TARGET_FILE:stridemetrica>
-                $<TARGET_FILE:stridemetrica-sim> "${CMAKE_BINARY_DIR}/desktop-test")
-    set_tests_properties(window.desktop PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+        add_test(NAME window.desktop
+            COMMAND "${CMAKE_SOURCE_DIR}/tests/window/desktop_test.sh" $<TARGET_FILE:stridemetrica>
+                    $<TARGET_FILE:stridemetrica-sim> "${CMAKE_BINARY_DIR}/desktop-test")
+        set_tests_properties(window.desktop PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+    endif()
 endif()
 
 include(cmake/install.cmake)
