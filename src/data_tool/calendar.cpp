@@ -1,5 +1,7 @@
 #include "data_tool/calendar.h"
 
+#include "importers/date_time.h"
+
 #include <array>
 #include <cctype>
 #include <cstdio>
@@ -14,14 +16,11 @@ constexpr std::array<std::string_view, 7> weekday_names = {
 } // namespace
 
 bool is_leap_year(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return importers::is_leap_year(year);
 }
 
 int days_in_month(int year, int month) {
-    constexpr std::array<int, 12> days = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month == 2 && is_leap_year(year))
-        return 29;
-    return days[static_cast<std::size_t>(month - 1)];
+    return importers::days_in_month(year, month);
 }
 
 std::optional<Date> run_date(int year, float month, int day) {
@@ -33,29 +32,13 @@ std::optional<Date> run_date(int year, float month, int day) {
     return Date{year, whole_month, day};
 }
 
-// The civil-calendar day count of Howard Hinnant's algorithms.
 long day_number(const Date& date) {
-    const long year = date.month <= 2 ? date.year - 1 : date.year;
-    const long era = (year >= 0 ? year : year - 399) / 400;
-    const long year_of_era = year - era * 400;
-    const long month = date.month;
-    const long day_of_year = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + date.day - 1;
-    const long day_of_era = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
-    return era * 146097 + day_of_era - 719468;
+    return static_cast<long>(importers::days_from_civil(date.year, date.month, date.day));
 }
 
 Date date_of_day_number(long days) {
-    days += 719468;
-    const long era = (days >= 0 ? days : days - 146096) / 146097;
-    const long day_of_era = days - era * 146097;
-    const long year_of_era =
-        (day_of_era - day_of_era / 1460 + day_of_era / 36524 - day_of_era / 146096) / 365;
-    const long day_of_year = day_of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
-    const long shifted_month = (5 * day_of_year + 2) / 153;
-    const int day = static_cast<int>(day_of_year - (153 * shifted_month + 2) / 5 + 1);
-    const int month = static_cast<int>(shifted_month < 10 ? shifted_month + 3 : shifted_month - 9);
-    const long year = year_of_era + era * 400 + (month <= 2 ? 1 : 0);
-    return Date{static_cast<int>(year), month, day};
+    const importers::CivilDate civil = importers::civil_from_days(days);
+    return Date{static_cast<int>(civil.year), civil.month, civil.day};
 }
 
 int weekday(const Date& date) {

@@ -16,9 +16,19 @@ struct TimeStamp {
     std::optional<std::int32_t> utc_offset_s;
 };
 
-// Days from 1970-01-01 to the date of the proleptic Gregorian calendar.
+// The proleptic Gregorian calendar, the one piece of date arithmetic of the
+// readers and the data tool: days from 1970-01-01 to a date and back.
 std::int64_t days_from_civil(std::int64_t year, int month, int day);
+struct CivilDate {
+    std::int64_t year = 0;
+    int month = 0;
+    int day = 0;
+};
+CivilDate civil_from_days(std::int64_t days);
 
+bool is_leap_year(std::int64_t year);
+// The days of the month (1-12) in that year.
+int days_in_month(std::int64_t year, int month);
 bool is_valid_date(std::int64_t year, int month, int day);
 
 // ISO 8601 in its extended form: "2019-03-05", "2019-03-05T10:12:54Z",
