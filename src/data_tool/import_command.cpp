@@ -6,6 +6,7 @@
 #include "data_tool/import_plan.h"
 #include "data_tool/input_files.h"
 #include "data_tool/progress.h"
+#include "data_tool/year_folder.h"
 #include "importers/fit/fit_reader.h"
 #include "importers/format_detect.h"
 #include "importers/read_activities.h"
@@ -26,26 +27,6 @@ namespace sm::data_tool {
 namespace {
 
 constexpr std::string_view tool = "stridemetrica-data import: ";
-
-std::string error_words(int code) {
-    switch (static_cast<platform::ErrorCode>(code)) {
-    case platform::ErrorCode::InputPastEndOfFile:
-        return "a run is cut short";
-    case platform::ErrorCode::Overflow:
-        return "a day out of range";
-    case platform::ErrorCode::FileNotFound:
-    case platform::ErrorCode::PathNotFound:
-        return "not found";
-    case platform::ErrorCode::DiskFull:
-        return "disk full";
-    case platform::ErrorCode::PermissionDenied:
-        return "permission denied";
-    case platform::ErrorCode::PathFileAccessError:
-        return "not a file";
-    default:
-        return "error " + std::to_string(code);
-    }
-}
 
 // Counts by name, shown as "5 cycling, 2 swimming", the largest first.
 std::string counts_text(const std::map<std::string, int>& counts) {
@@ -180,7 +161,7 @@ void Import::check_year_files(ImportPlan& plan) {
     for (PlannedYear& year : plan.years) {
         if (year.error_code) {
             message() << tool << year.file_name << " cannot be loaded ("
-                      << error_words(*year.error_code) << " at line " << year.error_line
+                      << error_code_text(*year.error_code) << " at line " << year.error_line
                       << "): nothing is added to it, " << year.left_out << " runs of " << year.year
                       << " left out\n";
             m_tally.trouble = true;
@@ -221,7 +202,7 @@ void Import::write(ImportPlan& plan) {
         } catch (const numbers::RuntimeError& error) {
             files.close_all();
             message() << tool << "cannot write " << year.file_name << " ("
-                      << error_words(static_cast<int>(error.code)) << "): " << written << " of "
+                      << error_code_text(static_cast<int>(error.code)) << "): " << written << " of "
                       << year.lines.size() << " lines written\n";
             m_tally.trouble = true;
             if (written < year.lines.size()) {

@@ -182,19 +182,6 @@ std::optional<double> parse_distance(std::string_view text) {
     return std::nullopt;
 }
 
-std::string error_code_text(int code) {
-    switch (code) {
-    case 6:
-        return "error 6 (overflow)";
-    case 57:
-        return "error 57 (device I/O error)";
-    case 62:
-        return "error 62 (input past end of file)";
-    default:
-        return "error " + std::to_string(code);
-    }
-}
-
 std::optional<LoadedFolder> load_folder(const ReportOptions& options, Streams& streams,
                                         std::string_view command) {
     LoadedFolder loaded{read_year_folder(options.folder, options.pivot)};

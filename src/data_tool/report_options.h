@@ -72,7 +72,4 @@ struct LoadedFolder {
 std::optional<LoadedFolder> load_folder(const ReportOptions& options, Streams& streams,
                                         std::string_view command);
 
-// "the program cannot load it: error 62 (input past end of file)".
-std::string error_code_text(int code);
-
 } // namespace sm::data_tool

@@ -1,6 +1,7 @@
 #include "data_tool/year_folder.h"
 
 #include "numbers/runtime_error.h"
+#include "platform/error_code.h"
 
 #include <algorithm>
 #include <cctype>
@@ -33,6 +34,11 @@ std::string year_file_name(int year) {
     return std::string{static_cast<char>('0' + two_digits / 10),
                        static_cast<char>('0' + two_digits % 10)} +
            ".DAT";
+}
+
+std::string error_code_text(int code) {
+    return "error " + std::to_string(code) + " (" +
+           std::string(platform::error_meaning(static_cast<platform::ErrorCode>(code))) + ")";
 }
 
 std::vector<FolderRun> read_year_file(const std::string& bytes, YearFile& file) {

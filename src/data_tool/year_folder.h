@@ -51,6 +51,9 @@ struct YearFolder {
     std::optional<std::string> error;
 };
 
+// A program's error code in words: "error 62 (input past end of file)".
+std::string error_code_text(int code);
+
 // Reads every year file of the folder.
 YearFolder read_year_folder(const std::filesystem::path& folder, int pivot = default_pivot);
 

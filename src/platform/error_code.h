@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace sm::platform {
 
@@ -23,5 +24,9 @@ enum class ErrorCode : std::int16_t {
     PathFileAccessError = 75,
     PathNotFound = 76,
 };
+
+// What the code means, in a few lower-case words ("input past end of file"), for
+// the messages of the data tool; the program itself shows only the numbers.
+std::string_view error_meaning(ErrorCode code);
 
 } // namespace sm::platform
