@@ -1,6 +1,7 @@
 #include "data_tool/year_folder.h"
 
 #include "numbers/runtime_error.h"
+#include "platform/ascii.h"
 #include "platform/error_code.h"
 
 #include <algorithm>
@@ -21,10 +22,7 @@ std::optional<int> year_of_file_name(const std::string& name) {
     if (name.size() != 6 || !std::isdigit(static_cast<unsigned char>(name[0])) ||
         !std::isdigit(static_cast<unsigned char>(name[1])))
         return std::nullopt;
-    std::string extension = name.substr(2);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    if (extension != ".DAT")
+    if (platform::upper_case(name.substr(2)) != ".DAT")
         return std::nullopt;
     return (name[0] - '0') * 10 + (name[1] - '0');
 }
